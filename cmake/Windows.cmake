@@ -1,0 +1,15 @@
+# Settings shared by the two Windows builds (i686 and x86_64, mingw-w64 with posix threads).
+enable_language(RC)
+add_compile_definitions(UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN
+  _WIN32_WINNT=0x0601 WINVER=0x0601 _WIN32_IE=0x0800)
+# Everything is linked statically: the program is one self-contained executable.
+add_link_options(-static -static-libgcc -static-libstdc++)
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
+
+set(ZENTRIO_WINDOWS_LIBS comctl32 uxtheme gdi32 user32 shell32 ole32 oleaut32 uuid
+  advapi32 winmm ws2_32)
+
+function(zentrio_windows_library target)
+  target_link_libraries(${target} PUBLIC ${ZENTRIO_WINDOWS_LIBS})
+endfunction()

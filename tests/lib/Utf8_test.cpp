@@ -1,0 +1,28 @@
+#include "lib/Utf8.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Utf8, RoundTripThroughUtf16IncludingSurrogatePairs) {
+  std::string text = "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 \xE2\x82\xAC \xF0\x9F\x98\x80";
+  std::u16string wide = Utf8ToUtf16(text);
+  EXPECT_EQ(wide.size(), 11u);  // nine characters and the emoji's two units
+  EXPECT_EQ(Utf16ToUtf8(wide), text);
+}
+
+TEST(Utf8, MalformedInputBecomesReplacementCharacters) {
+  EXPECT_EQ(Utf8ToUtf16("a\xFF" "b"), u"a\uFFFD" "b");
+  EXPECT_EQ(Utf8ToUtf16("\xC3"), u"\uFFFD");           // cut sequence
+  EXPECT_EQ(Utf8ToUtf16("\xC0\xAF"), u"\uFFFD");       // overlong
+  EXPECT_EQ(Utf16ToUtf8(u"\xD800x"), "\xEF\xBF\xBDx");  // lone surrogate
+}
+
+TEST(Utf8, LengthAndLeftCountCharacters) {
+  std::string text = "\xC3\xA4\xC3\xB6u";
+  EXPECT_EQ(Utf8Length(text), 3u);
+  EXPECT_EQ(Utf8Left(text, 2), "\xC3\xA4\xC3\xB6");
+  EXPECT_EQ(Utf8Left(text, 10), text);
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+#include "services/uWin32MessageLoop.win32.h"
+
+void InstallWin32TestLoop() { SetMessageLoop(&Win32MessageLoop()); }
