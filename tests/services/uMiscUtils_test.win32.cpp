@@ -83,4 +83,16 @@ TEST(Win32MiscUtils, WaitWithMessagesKeepsTheLoopRunning) {
   EXPECT_GE(ticks, 2);
 }
 
+TEST(Win32MiscUtils, WaitWithAPendingQuitRequestEndsOnTimeAndKeepsTheRequest) {
+  // The request stays queued for the outermost loop, and the wait sleeps instead of returning
+  // at once on every pass.
+  PostQuitMessage(3);
+  ULONGLONG start = GetTickCount64();
+  WaitWithMessages(300);
+  EXPECT_GE(GetTickCount64() - start, 300u);
+  MSG quit;
+  ASSERT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(quit.wParam, 3u);
+}
+
 }  // namespace
