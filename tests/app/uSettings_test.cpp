@@ -162,7 +162,7 @@ TEST_F(Settings, SavingCreatesAMissingStorageFolder) {
   EXPECT_EQ(ReadFileToString(file), DefaultSettingsText);
 }
 
-TEST_F(Settings, ASaveThatCannotWriteReportsFailureAndKeepsTheOldFile) {
+TEST_F(Settings, ASaveThatCannotCreateItsFolderFails) {
   WriteFileAtomically(Folder / "NotAFolder", "x");
   EXPECT_FALSE(SaveAppSettings(Folder / "NotAFolder/Settings.ini"));
   EXPECT_EQ(ReadFileToString(Folder / "NotAFolder"), "x");
