@@ -4,15 +4,7 @@
 
 namespace {
 
-std::string LastErrorText() {
-  wchar_t* buffer = nullptr;
-  DWORD code = GetLastError();
-  FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                 code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-  std::string text = buffer ? Trim(Narrow(buffer)) : Format("System error %d", {static_cast<unsigned>(code)});
-  LocalFree(buffer);
-  return text;
-}
+std::string LastErrorText() { return SysErrorMessage(GetLastError()); }
 
 }  // namespace
 

@@ -63,3 +63,9 @@ int CompareText(std::string_view a, std::string_view b);
 std::string Trim(std::string_view text);
 std::string TrimLeft(std::string_view text);
 std::string TrimRight(std::string_view text);
+
+#ifdef _WIN32
+// The system's text for a Windows error code or HRESULT, on one line without the closing line
+// break; "System error N" when the system has none.
+std::string SysErrorMessage(uint32_t code);
+#endif

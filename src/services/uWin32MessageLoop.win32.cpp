@@ -84,6 +84,12 @@ void TWin32MessageLoop::ProcessMessages() {
 }
 
 void TWin32MessageLoop::WaitForMessages(uint32_t timeoutMs) {
+  // A quit request left for the outermost loop would end every wait at once: sleep instead.
+  MSG quit;
+  if (PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) {
+    Sleep(timeoutMs);
+    return;
+  }
   MsgWaitForMultipleObjectsEx(0, nullptr, timeoutMs, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
 }
 

@@ -1,0 +1,93 @@
+#include "services/uProcessUtils.h"
+
+#include <functional>
+
+#include "lib/ResourceStrings.h"
+#include "lib/Utf8.h"
+#include "lib/WinApi.win32.h"
+// Toolhelp after windows.h.
+#include <tlhelp32.h>
+
+namespace {
+
+constexpr TResourceString msg_empty_command_line{"uprocessutils.msg_empty_command_line",
+                                                 "The command line is empty."};
+constexpr TResourceString msg_start_failed{"uprocessutils.msg_start_failed", "Could not run \"%s\": %s (%d)"};
+
+int32_t Run(const std::string& commandLine, const std::string& workingDirectory, bool wait) {
+  if (Trim(commandLine).empty()) throw EProcess(msg_empty_command_line.Str());
+  std::wstring command = Widen(commandLine);  // CreateProcessW may write to it
+  std::wstring directory = Widen(workingDirectory);
+  STARTUPINFOW startup = {sizeof startup};
+  PROCESS_INFORMATION process = {};
+  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_NEW_PROCESS_GROUP, nullptr,
+                      directory.empty() ? nullptr : directory.c_str(), &startup, &process)) {
+    DWORD code = GetLastError();
+    throw EProcess(Format(msg_start_failed.Str(), {commandLine, SysErrorMessage(code), static_cast<unsigned>(code)}));
+  }
+  CloseHandle(process.hThread);
+  DWORD exitCode = 0;
+  if (wait) {
+    WaitForSingleObject(process.hProcess, INFINITE);
+    GetExitCodeProcess(process.hProcess, &exitCode);
+  }
+  CloseHandle(process.hProcess);
+  return static_cast<int32_t>(exitCode);
+}
+
+// Calls Visit with each process of a fresh snapshot but the idle process; false without one.
+bool ForEachProcess(const std::function<void(const std::string& name, uint32_t processId)>& visit) {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return false;
+  PROCESSENTRY32W entry = {sizeof entry};
+  for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
+    if (entry.th32ProcessID != 0) visit(ExtractProcessName(Narrow(entry.szExeFile)), entry.th32ProcessID);
+  }
+  CloseHandle(snapshot);
+  return true;
+}
+
+bool SameTextUnicode(const std::wstring& a, const std::wstring& b) {
+  return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()), TRUE) ==
+         CSTR_EQUAL;
+}
+
+}  // namespace
+
+int32_t RunExecutable(const std::string& executable, const std::string& workingDirectory,
+                      const std::vector<std::string>& parameters, bool wait) {
+  return Run(BuildCommandLine(executable, parameters), workingDirectory, wait);
+}
+
+int32_t RunCommandLine(const std::string& commandLine, const std::string& workingDirectory, bool wait) {
+  return Run(commandLine, workingDirectory, wait);
+}
+
+bool KillProcessById(uint32_t processId) {
+  if (processId == 0) return false;
+  HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, processId);
+  if (!process) return false;
+  bool terminated = TerminateProcess(process, 1);
+  CloseHandle(process);
+  return terminated;
+}
+
+int32_t KillProcessesByName(const std::string& name) {
+  if (Trim(name).empty()) return 0;
+  std::wstring wanted = Widen(name);
+  int32_t killed = 0;
+  ForEachProcess([&](const std::string& processName, uint32_t processId) {
+    if (SameTextUnicode(Widen(processName), wanted) && KillProcessById(processId)) ++killed;
+  });
+  return killed;
+}
+
+bool ListProcesses(TProcessList& list) {
+  return ForEachProcess([&](const std::string& name, uint32_t processId) { list.push_back({name, processId}); });
+}
+
+bool IsProcessRunning(const std::string& name, uint32_t processId) {
+  if (Trim(name).empty()) return false;
+  TProcessList list;
+  return ListProcesses(list) && ProcessListContains(list, name, processId);
+}

@@ -1,0 +1,13 @@
+// Value types shared across the program.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using TStringArray = std::vector<std::string>;
+using TIntegerArray = std::vector<int32_t>;
+
+// A local date and time: whole days since 30 December 1899, the fraction is the time of day.
+// Negative values count days before that date; their fraction is still the time of day
+// (-1.25 is 29 December 1899 at 6:00).
+using TDateTime = double;

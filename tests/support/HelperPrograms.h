@@ -1,0 +1,6 @@
+// The small programs that the Windows tests start (tests/helpers).
+#pragma once
+#include <string>
+
+// The Windows path of the helper program Name (without ".exe"), from ZENTRIO_TEST_HELPERS.
+std::string HelperProgramPath(const std::string& name);
