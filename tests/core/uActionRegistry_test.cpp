@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "support/FakeItems.h"
+#include "support/SimulatedLoop.h"
 
 namespace {
 
@@ -14,21 +15,10 @@ const std::vector<std::string> kActionTypeOrder = {
     "ScreenSaver", "Screenshot", "Volume",      "HangUp",      "Alarm",     "Message",   "PlaySound",
     "RunProgram",  "OpenFile",   "CloseWindow", "KillProcess", "Utilities", "RunPreset"};
 
-// Holds test-only types in the registry for one test and puts the program's back afterwards.
 class ActionRegistryTest : public testing::Test {
 protected:
-  ActionRegistryTest() : FProgramTypes(std::move(ActionTypes)) {
-    ActionTypes.clear();
-    AddActionType(ActionTypes, TZeActionObject::Create<TFakeAction>());
-    AddActionType(ActionTypes, TZeActionObject::Create<TFakePresetAction>());
-  }
-  ~ActionRegistryTest() override {
-    FreeActionList(ActionTypes);
-    ActionTypes = std::move(FProgramTypes);
-  }
-
-private:
-  TZeActions FProgramTypes;
+  TSimulatedLoop Loop;  // the fake registry holds events too
+  TFakeRegistry Registry;
 };
 
 TEST_F(ActionRegistryTest, TypesAreFoundByIDIgnoringCase) {

@@ -15,23 +15,10 @@ const std::vector<std::string> kEventTypeOrder = {
     "HardDiskUsage", "UserInactive", "Battery",       "Window",      "Process",   "ProgramOutput",
     "PingStops",     "Port",         "FileSizeLimit", "Lid",         "FullScreen"};
 
-// Holds test-only types in the registry for one test and puts the program's back afterwards.
 class EventRegistryTest : public testing::Test {
 protected:
-  EventRegistryTest() : FProgramTypes(std::move(EventTypes)) {
-    EventTypes.clear();
-    AddEventType(EventTypes, TZeEventObject::Create<TFakeEvent>());
-    AddEventType(EventTypes, TZeEventObject::Create<TFakeBatteryEvent>());
-  }
-  ~EventRegistryTest() override {
-    FreeEventList(EventTypes);
-    EventTypes = std::move(FProgramTypes);
-  }
-
   TSimulatedLoop Loop;
-
-private:
-  TZeEvents FProgramTypes;
+  TFakeRegistry Registry;
 };
 
 TEST_F(EventRegistryTest, TypesAreFoundByIDIgnoringCaseAndByTheOldBatteryID) {

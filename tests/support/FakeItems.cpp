@@ -1,5 +1,7 @@
 #include "support/FakeItems.h"
 
+#include "core/uActionRegistry.h"
+#include "core/uEventRegistry.h"
 #include "lib/SysUtils.h"
 #include "services/uMessageLoop.h"
 
@@ -147,4 +149,18 @@ void TFakePresetAction::LoadSettings(const TQueryStr& settings) {
 void TFakePresetAction::InitNames() {
   FID = "FakeRunPreset";
   FName = "Fake Run Preset";
+}
+
+TFakeRegistry::TFakeRegistry() : FEventTypes(std::move(EventTypes)), FActionTypes(std::move(ActionTypes)) {
+  EventTypes.clear();
+  AddEventType(EventTypes, TZeEventObject::Create<TFakeEvent>());
+  AddEventType(EventTypes, TZeEventObject::Create<TFakeBatteryEvent>());
+  ActionTypes.clear();
+  AddActionType(ActionTypes, TZeActionObject::Create<TFakeAction>());
+  AddActionType(ActionTypes, TZeActionObject::Create<TFakePresetAction>());
+}
+
+TFakeRegistry::~TFakeRegistry() {
+  EventTypes = std::move(FEventTypes);
+  ActionTypes = std::move(FActionTypes);
 }

@@ -95,6 +95,20 @@ protected:
   void SetDefaults() override;
 };
 
+// Puts the fake types in the registries for its lifetime (events FakeEvent and Battery, actions
+// FakeAction and FakeRunPreset) and then gives the program's types back.
+class TFakeRegistry {
+public:
+  TFakeRegistry();
+  ~TFakeRegistry();
+  TFakeRegistry(const TFakeRegistry&) = delete;
+  TFakeRegistry& operator=(const TFakeRegistry&) = delete;
+
+private:
+  TZeEvents FEventTypes;
+  TZeActions FActionTypes;
+};
+
 class TFakePresetAction : public TFakeAction, public IPresetRequest {
 public:
   std::string RequestedPresetName() const override { return Preset; }
