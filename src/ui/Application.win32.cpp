@@ -44,7 +44,9 @@ void TApplication::Idle() {
     TForm* owner = list->Owner();
     if (!owner || IsWindowVisible(owner->Handle())) list->Update();
   }
-  if (OnIdle) OnIdle();
+  // A copy: the handler may replace itself.
+  std::function<void()> idle = OnIdle;
+  if (idle) idle();
 }
 
 bool TApplication::PreTranslate(MSG& msg) {

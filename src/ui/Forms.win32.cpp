@@ -194,12 +194,18 @@ int TForm::ShowModal() {
   return FModalResult;
 }
 
+void TForm::SetModalResult(int result) {
+  FModalResult = result;
+  // Wakes the modal loop, which may be waiting for a message after an idle pass set the result.
+  if (FModal && result != mrNone) PostMessageW(Handle(), WM_NULL, 0, 0);
+}
+
 void TForm::Close() {
   TCloseAction action = TCloseAction::Hide;
   if (OnClose) OnClose(action);
   if (action == TCloseAction::None) return;
   if (FModal) {
-    if (FModalResult == mrNone) FModalResult = mrCancel;
+    if (FModalResult == mrNone) SetModalResult(mrCancel);
     return;
   }
   if (action == TCloseAction::Minimize) {

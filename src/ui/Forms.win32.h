@@ -43,7 +43,7 @@ public:
   int ShowModal();
   bool Modal() const { return FModal; }
   int ModalResult() const { return FModalResult; }
-  void SetModalResult(int result) { FModalResult = result; }
+  void SetModalResult(int result);
   // As the caption's close button: OnClose decides; a modal form ends with mrCancel.
   void Close();
 

@@ -57,7 +57,8 @@ void TButton::Create(const TCreateArgs& args) {
   CreateHandle({.Parent = args.Parent,
                 .ClassName = L"BUTTON",
                 .Name = args.Name,
-                .Text = DesignedText("Caption", args.Caption),
+                .Text = args.Caption,
+                .TextProperty = "Caption",
                 .Style = kChild | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON});
   FModalResult = args.ModalResult;
   OnClick = args.OnClick;
@@ -94,7 +95,8 @@ void TEdit::Create(const TCreateArgs& args) {
   CreateHandle({.Parent = args.Parent,
                 .ClassName = L"EDIT",
                 .Name = args.Name,
-                .Text = DesignedText("Text", args.Text),
+                .Text = args.Text,
+                .TextProperty = "Text",
                 .Style = style,
                 .ExStyle = WS_EX_CLIENTEDGE});
   if (args.Password) SendMessageW(Handle(), EM_SETPASSWORDCHAR, L'*', 0);
@@ -150,7 +152,8 @@ void TCheckBox::Create(const TCreateArgs& args) {
   CreateHandle({.Parent = args.Parent,
                 .ClassName = L"BUTTON",
                 .Name = args.Name,
-                .Text = DesignedText("Caption", args.Caption),
+                .Text = args.Caption,
+                .TextProperty = "Caption",
                 .Style = kChild | WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX});
   FChecked = args.Checked;
   SendMessageW(Handle(), BM_SETCHECK, FChecked ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -227,7 +230,8 @@ void TRadioButton::Create(const TCreateArgs& args) {
   CreateHandle({.Parent = args.Parent,
                 .ClassName = L"BUTTON",
                 .Name = args.Name,
-                .Text = DesignedText("Caption", args.Caption),
+                .Text = args.Caption,
+                .TextProperty = "Caption",
                 .Style = kChild | BS_RADIOBUTTON | (first ? WS_GROUP : 0)});
   FGroup->FButtons.push_back(this);
   OnChange = args.OnChange;
@@ -377,7 +381,8 @@ bool TListBox::Command(WORD code, WORD) {
 void TPanel::Create(const TCreateArgs& args) {
   CreateHandle({.Parent = args.Parent,
                 .Name = args.Name,
-                .Text = DesignedText("Caption", args.Caption),
+                .Text = args.Caption,
+                .TextProperty = "Caption",
                 .Style = kChild | WS_CLIPCHILDREN,
                 .ExStyle = static_cast<DWORD>(WS_EX_CONTROLPARENT | (args.Border ? WS_EX_STATICEDGE : 0))});
   if (args.BackColor != clDefault) SetBackColor(args.BackColor);
@@ -429,7 +434,8 @@ LRESULT TPanel::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
 void TGroupBox::Create(const TCreateArgs& args) {
   CreateHandle({.Parent = args.Parent,
                 .Name = args.Name,
-                .Text = DesignedText("Caption", args.Caption),
+                .Text = args.Caption,
+                .TextProperty = "Caption",
                 .Style = kChild | WS_CLIPCHILDREN,
                 .ExStyle = WS_EX_CONTROLPARENT});
 }

@@ -89,7 +89,7 @@ void TWnd::CreateHandle(const TCreateParams& params) {
   if (style & WS_CHILD) parentHandle = FParent ? FParent->FHandle : Application().ParkingWindow();
   FVisible = (style & WS_VISIBLE) != 0;
   bool own = params.ClassName == nullptr;
-  std::wstring text = Widen(params.Text);
+  std::wstring text = Widen(params.TextProperty ? DesignedText(params.TextProperty, params.Text) : params.Text);
   HWND window = CreateWindowExW(params.ExStyle, own ? kContainerClass : params.ClassName, text.c_str(), style,
                                 params.Bounds.Left, params.Bounds.Top, params.Bounds.Width, params.Bounds.Height,
                                 parentHandle, nullptr, GetModuleHandleW(nullptr), own ? this : nullptr);

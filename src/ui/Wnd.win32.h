@@ -90,7 +90,8 @@ protected:
     TWnd* Parent = nullptr;
     const wchar_t* ClassName = nullptr;  // nullptr: the layer's own container class
     std::string Name;
-    std::string Text;  // already translated
+    std::string Text;                    // designed
+    const char* TextProperty = nullptr;  // given: Text goes through the translation hook
     DWORD Style = 0;
     DWORD ExStyle = 0;
     HWND Owner = nullptr;  // for a top-level window
