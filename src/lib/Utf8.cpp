@@ -89,3 +89,14 @@ std::string Utf8Left(std::string_view text, size_t count) {
   for (size_t n = 0; n < count && i < text.size(); ++n) DecodeUtf8(text, i);
   return std::string(text.substr(0, i));
 }
+
+std::string Utf8LeftUtf16(std::string_view text, size_t maxUnits) {
+  size_t i = 0;
+  for (size_t units = 0; i < text.size();) {
+    size_t next = i;
+    units += DecodeUtf8(text, next) >= 0x10000 ? 2 : 1;
+    if (units > maxUnits) break;
+    i = next;
+  }
+  return std::string(text.substr(0, i));
+}

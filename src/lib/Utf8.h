@@ -10,6 +10,9 @@ std::string Utf16ToUtf8(std::u16string_view text);
 size_t Utf8Length(std::string_view text);
 // The bytes of the first Count characters.
 std::string Utf8Left(std::string_view text, size_t count);
+// The longest run of whole characters from the start that fits in the given number of UTF-16
+// units (Windows' fixed text fields), so a surrogate pair is never split.
+std::string Utf8LeftUtf16(std::string_view text, size_t maxUnits);
 
 #ifdef _WIN32
 // On Windows wchar_t is a UTF-16 unit.

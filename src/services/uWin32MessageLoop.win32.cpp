@@ -93,20 +93,30 @@ void TWin32MessageLoop::WaitForMessages(uint32_t timeoutMs) {
   MsgWaitForMultipleObjectsEx(0, nullptr, timeoutMs, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
 }
 
-int TWin32MessageLoop::Run() {
+bool TWin32MessageLoop::HandleMessage() {
   MSG msg;
-  for (;;) {
-    if (!PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE) && OnIdle) {
-      try {
-        OnIdle();
-      } catch (...) {
-        HandleEscapedException();
-      }
+  if (!PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE) && OnIdle) {
+    try {
+      OnIdle();
+    } catch (...) {
+      HandleEscapedException();
     }
-    BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-    if (got == 0 || got == -1) return static_cast<int>(msg.wParam);
-    Dispatch(msg);
   }
+  BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+  if (got == 0 || got == -1) {
+    PostQuitMessage(got == 0 ? static_cast<int>(msg.wParam) : 0);
+    return false;
+  }
+  Dispatch(msg);
+  return true;
+}
+
+int TWin32MessageLoop::Run() {
+  while (HandleMessage()) {
+  }
+  MSG msg{};
+  PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+  return static_cast<int>(msg.wParam);
 }
 
 LRESULT CALLBACK TWin32MessageLoop::HiddenWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -23,6 +23,9 @@ public:
 
   // Runs until WM_QUIT and returns its exit code; OnIdle runs each time the queue empties.
   int Run();
+  // Waits for one message and dispatches it; OnIdle runs first when the queue is empty. False
+  // when WM_QUIT arrived: it is posted again, so a modal loop that ends on it leaves it for Run.
+  bool HandleMessage();
   std::function<void()> OnIdle;
   // Sees every message before it is dispatched; true means it was handled (dialog keys).
   std::function<bool(MSG&)> PreTranslate;

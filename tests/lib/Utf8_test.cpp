@@ -25,4 +25,22 @@ TEST(Utf8, LengthAndLeftCountCharacters) {
   EXPECT_EQ(Utf8Left(text, 10), text);
 }
 
+TEST(Utf8, LeftUtf16NeverSplitsASurrogatePair) {
+  const std::string emoji = "\xF0\x9F\x98\x80";  // two UTF-16 units
+  struct {
+    std::string text;
+    size_t units;
+    std::string expected;
+  } cases[] = {
+      {"abc", 2, "ab"},
+      {"abc", 3, "abc"},
+      {"abc", 10, "abc"},
+      {"a" + emoji, 2, "a"},  // the pair would need units 2 and 3
+      {"a" + emoji, 3, "a" + emoji},
+      {"\xC3\xA4\xC3\xA4", 1, "\xC3\xA4"},  // one unit per character, whatever the bytes
+      {emoji, 0, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Utf8LeftUtf16(c.text, c.units), c.expected) << c.text << " " << c.units;
+}
+
 }  // namespace

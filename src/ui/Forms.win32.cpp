@@ -1,0 +1,416 @@
+#include "ui/Forms.win32.h"
+
+#include <algorithm>
+#include <shellapi.h>
+
+#include "lib/SysUtils.h"
+#include "lib/Utf8.h"
+#include "services/uWin32MessageLoop.win32.h"
+#include "ui/Actions.win32.h"
+#include "ui/Application.win32.h"
+#include "ui/FormTexts.h"
+#include "ui/Menus.win32.h"
+
+namespace {
+
+struct TDisabledWindows {
+  HWND Except;
+  std::vector<HWND> Windows;
+};
+
+BOOL CALLBACK DisableWindow(HWND window, LPARAM data) {
+  auto* disabled = reinterpret_cast<TDisabledWindows*>(data);
+  if (window != disabled->Except && IsWindowVisible(window) && IsWindowEnabled(window)) {
+    EnableWindow(window, FALSE);
+    disabled->Windows.push_back(window);
+  }
+  return TRUE;
+}
+
+TShortCut ModifierState() {
+  TShortCut modifiers = 0;
+  if (GetKeyState(VK_SHIFT) < 0) modifiers |= scShift;
+  if (GetKeyState(VK_CONTROL) < 0) modifiers |= scCtrl;
+  if (GetKeyState(VK_MENU) < 0) modifiers |= scAlt;
+  return modifiers;
+}
+
+bool ComboListShown(HWND window) {
+  for (; window; window = GetParent(window)) {
+    wchar_t name[32];
+    if (GetClassNameW(window, name, 32) && lstrcmpiW(name, L"ComboBox") == 0)
+      return SendMessageW(window, CB_GETDROPPEDSTATE, 0, 0) != 0;
+  }
+  return false;
+}
+
+bool Usable(TWnd* control) {
+  return control && control->Handle() && control->EffectivelyEnabled() && IsWindowVisible(control->Handle());
+}
+
+RECT WorkAreaNear(HWND window) {
+  MONITORINFO info{sizeof info};
+  HMONITOR monitor = window ? MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST) : nullptr;
+  if (!monitor) {
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    monitor = MonitorFromPoint(cursor, MONITOR_DEFAULTTOPRIMARY);
+  }
+  GetMonitorInfoW(monitor, &info);
+  return info.rcWork;
+}
+
+}  // namespace
+
+TForm* ParentForm(TWnd* window) {
+  while (window && window->Parent()) window = window->Parent();
+  return dynamic_cast<TForm*>(window);
+}
+
+TForm::~TForm() {
+  if (Application().MainForm() == this) Application().SetMainForm(nullptr);
+}
+
+void TForm::Create(const TCreateArgs& args) {
+  DWORD style = WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU;
+  DWORD exStyle = WS_EX_CONTROLPARENT;
+  if (args.Border == TBorderStyle::Sizeable) {
+    style |= WS_THICKFRAME;
+    if (args.MinimizeBox) style |= WS_MINIMIZEBOX;
+    if (args.MaximizeBox) style |= WS_MAXIMIZEBOX;
+  } else {
+    exStyle |= WS_EX_DLGMODALFRAME;
+    if (args.MinimizeBox) style |= WS_MINIMIZEBOX;
+  }
+  if (args.ShowInTaskBar) exStyle |= WS_EX_APPWINDOW;
+  if (args.TopMost) exStyle |= WS_EX_TOPMOST;
+  if (args.RightToLeft) exStyle |= WS_EX_LAYOUTRTL | WS_EX_RTLREADING;
+  SetNameRoot();
+  FShowInTaskBar = args.ShowInTaskBar;
+  FRightToLeft = args.RightToLeft;
+  FPosition = args.Position;
+  FClientWidth = args.ClientWidth;
+  FClientHeight = args.ClientHeight;
+  CreateHandle({.Name = args.Name,
+                .Text = FormText(args.Name, "", "Caption", args.Caption),
+                .Style = style,
+                .ExStyle = exStyle,
+                .Bounds = {CW_USEDEFAULT, CW_USEDEFAULT, 100, 100}});
+  if (args.Border == TBorderStyle::Dialog) {
+    // No icon in a dialog's caption; the system menu keeps Move and Close only.
+    HMENU system = GetSystemMenu(Handle(), FALSE);
+    DeleteMenu(system, SC_SIZE, MF_BYCOMMAND);
+    DeleteMenu(system, SC_MAXIMIZE, MF_BYCOMMAND);
+    DeleteMenu(system, SC_RESTORE, MF_BYCOMMAND);
+  } else {
+    SendMessageW(Handle(), WM_SETICON, ICON_BIG,
+                 reinterpret_cast<LPARAM>(Application().Icon(SystemMetricForDpi(SM_CXICON, Dpi()))));
+    SendMessageW(Handle(), WM_SETICON, ICON_SMALL,
+                 reinterpret_cast<LPARAM>(Application().Icon(SystemMetricForDpi(SM_CXSMICON, Dpi()))));
+  }
+}
+
+TSize TForm::LimitSize(int designedWidth, int designedHeight) {
+  RECT client{0, 0, Scale(designedWidth), Scale(designedHeight)};
+  RECT window = WindowRectForClient(client, GetWindowLongW(Handle(), GWL_STYLE), GetWindowLongW(Handle(), GWL_EXSTYLE),
+                                    GetMenu(Handle()) != nullptr, Dpi());
+  return {window.right - window.left, window.bottom - window.top};
+}
+
+void TForm::PlaceFirstTime() {
+  FPlaced = true;
+  TSize client{Scale(FClientWidth), Scale(FClientHeight)};
+  if (Layout() && (FClientWidth == 0 || FClientHeight == 0)) {
+    TSize ideal = Layout()->IdealSize(Dpi());
+    if (FClientWidth == 0) client.Width = ideal.Width;
+    if (FClientHeight == 0) client.Height = Layout()->HeightForWidth(client.Width, Dpi());
+  }
+  RECT rect{0, 0, client.Width, client.Height};
+  rect = WindowRectForClient(rect, GetWindowLongW(Handle(), GWL_STYLE), GetWindowLongW(Handle(), GWL_EXSTYLE),
+                             GetMenu(Handle()) != nullptr, Dpi());
+  int width = rect.right - rect.left, height = rect.bottom - rect.top;
+  TRect bounds = Bounds();
+  if (FPosition != TFormPosition::Designed) {
+    HWND owner = GetWindow(Handle(), GW_OWNER);
+    RECT area = WorkAreaNear(FPosition == TFormPosition::OwnerCenter ? owner : nullptr);
+    RECT around = area;
+    if (FPosition == TFormPosition::OwnerCenter && owner && IsWindowVisible(owner)) GetWindowRect(owner, &around);
+    int left = (around.left + around.right - width) / 2, top = (around.top + around.bottom - height) / 2;
+    bounds.Left = std::max<int>(area.left, std::min<int>(left, area.right - width));
+    bounds.Top = std::max<int>(area.top, std::min<int>(top, area.bottom - height));
+  }
+  SetWindowPos(Handle(), nullptr, bounds.Left, bounds.Top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm::Show() {
+  if (!FShowInTaskBar && Application().MainForm() != this) {
+    // Owned by the window that is active now (or the main form), so it stays above it.
+    HWND owner = GetActiveWindow();
+    if (!owner || owner == Handle()) owner = Application().MainForm() ? Application().MainForm()->Handle() : nullptr;
+    if (owner != Handle()) SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+  }
+  if (!FPlaced) PlaceFirstTime();
+  Relayout();
+  bool wasVisible = IsWindowVisible(Handle());
+  TWnd::SetVisible(true);
+  ShowWindow(Handle(), FWindowState == TWindowState::Maximized ? SW_SHOWMAXIMIZED : SW_SHOW);
+  if (!wasVisible) {
+    SetForegroundWindow(Handle());
+    FocusFirstControl();
+    if (OnShow) OnShow();
+  }
+}
+
+void TForm::Hide() {
+  bool wasVisible = IsWindowVisible(Handle());
+  TWnd::SetVisible(false);
+  if (wasVisible && OnHide) OnHide();
+}
+
+int TForm::ShowModal() {
+  if (FModal) throw Exception("The form " + Name() + " is shown modally already");
+  HWND previous = GetActiveWindow();
+  FModalResult = mrNone;
+  FModal = true;
+  Show();
+  TDisabledWindows disabled{Handle(), {}};
+  EnumThreadWindows(GetCurrentThreadId(), DisableWindow, reinterpret_cast<LPARAM>(&disabled));
+  TWin32MessageLoop& loop = Win32MessageLoop();
+  try {
+    while (FModalResult == mrNone && Handle()) {
+      if (!loop.HandleMessage()) FModalResult = mrCancel;
+    }
+  } catch (...) {
+    for (HWND window : disabled.Windows) EnableWindow(window, TRUE);
+    FModal = false;
+    throw;
+  }
+  // Enabled again before this form hides, so the activation goes back to them.
+  for (HWND window : disabled.Windows) EnableWindow(window, TRUE);
+  if (FModalResult == mrNone) FModalResult = mrCancel;
+  if (Handle()) Hide();
+  if (previous && IsWindow(previous)) SetActiveWindow(previous);
+  FModal = false;
+  return FModalResult;
+}
+
+void TForm::SetModalResult(int result) {
+  FModalResult = result;
+  // Wakes the modal loop, which may be waiting for a message after an idle pass set the result.
+  if (FModal && result != mrNone) PostMessageW(Handle(), WM_NULL, 0, 0);
+}
+
+void TForm::Close() {
+  TCloseAction action = TCloseAction::Hide;
+  if (OnClose) OnClose(action);
+  if (action == TCloseAction::None) return;
+  if (FModal) {
+    if (FModalResult == mrNone) SetModalResult(mrCancel);
+    return;
+  }
+  if (action == TCloseAction::Minimize) {
+    SetWindowState(TWindowState::Minimized);
+    return;
+  }
+  Hide();
+  if (Application().MainForm() == this) Application().Terminate();
+}
+
+void TForm::SetTopMost(bool topMost) {
+  SetWindowPos(Handle(), topMost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+TWindowState TForm::WindowState() const {
+  if (IsIconic(Handle())) return TWindowState::Minimized;
+  if (IsZoomed(Handle())) return TWindowState::Maximized;
+  return IsWindowVisible(Handle()) ? TWindowState::Normal : FWindowState;
+}
+
+void TForm::SetWindowState(TWindowState state) {
+  FWindowState = state;
+  if (!IsWindowVisible(Handle())) return;
+  ShowWindow(Handle(), state == TWindowState::Minimized   ? SW_MINIMIZE
+                       : state == TWindowState::Maximized ? SW_MAXIMIZE
+                                                          : SW_RESTORE);
+}
+
+void TForm::SetMinClientSize(int width, int height) {
+  FMinWidth = width;
+  FMinHeight = height;
+}
+
+void TForm::SetMaxClientSize(int width, int height) {
+  FMaxWidth = width;
+  FMaxHeight = height;
+}
+
+void TForm::SetDefaultButton(TWnd* button) {
+  if (FDefaultButton && FDefaultButton->Handle()) SendMessageW(FDefaultButton->Handle(), BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+  FDefaultButton = button;
+  if (button && button->Handle()) SendMessageW(button->Handle(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+}
+
+void TForm::SetCancelButton(TWnd* button) { FCancelButton = button; }
+
+void TForm::SetActiveControl(TWnd* control) {
+  FActiveControl = control;
+  if (control && IsWindowVisible(Handle()) && Usable(control)) control->SetFocus();
+}
+
+void TForm::SetMenu(TMainMenu* menu) {
+  FMenu = menu;
+  ::SetMenu(Handle(), menu ? menu->Handle() : nullptr);
+}
+
+void TForm::SetAcceptFiles(bool accept) { DragAcceptFiles(Handle(), accept); }
+
+void TForm::FocusFirstControl() {
+  if (Usable(FActiveControl)) {
+    FActiveControl->SetFocus();
+    return;
+  }
+  if (HWND first = GetNextDlgTabItem(Handle(), nullptr, FALSE)) ::SetFocus(first);
+}
+
+LRESULT TForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_CLOSE:
+      Close();
+      return 0;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus && IsChild(Handle(), focus)) FLastFocus = focus;
+      } else if (!HIWORD(wParam)) {
+        if (FLastFocus && IsWindow(FLastFocus) && IsChild(Handle(), FLastFocus) && IsWindowEnabled(FLastFocus))
+          ::SetFocus(FLastFocus);
+        else
+          FocusFirstControl();
+        return 0;
+      }
+      break;
+    case WM_NEXTDLGCTL: {
+      HWND target = lParam ? reinterpret_cast<HWND>(wParam) : GetNextDlgTabItem(Handle(), GetFocus(), wParam != 0);
+      if (target) {
+        ::SetFocus(target);
+        if (SendMessageW(target, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageW(target, EM_SETSEL, 0, -1);
+      }
+      return 0;
+    }
+    case DM_GETDEFID:
+      return 0;
+    case WM_GETMINMAXINFO: {
+      auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+      if (FMinWidth || FMinHeight) {
+        TSize min = LimitSize(FMinWidth, FMinHeight);
+        if (FMinWidth) info->ptMinTrackSize.x = min.Width;
+        if (FMinHeight) info->ptMinTrackSize.y = min.Height;
+      }
+      if (FMaxWidth || FMaxHeight) {
+        TSize max = LimitSize(FMaxWidth, FMaxHeight);
+        if (FMaxWidth) info->ptMaxTrackSize.x = max.Width;
+        if (FMaxHeight) info->ptMaxTrackSize.y = max.Height;
+      }
+      return 0;
+    }
+    case WM_SIZE: {
+      TWnd::WndProc(msg, wParam, lParam);
+      TWindowState state = wParam == SIZE_MINIMIZED   ? TWindowState::Minimized
+                           : wParam == SIZE_MAXIMIZED ? TWindowState::Maximized
+                                                      : TWindowState::Normal;
+      if (state != FWindowState) {
+        FWindowState = state;
+        if (OnWindowStateChange) OnWindowStateChange();
+      }
+      if (OnResize && state != TWindowState::Minimized) OnResize();
+      return 0;
+    }
+    case WM_DPICHANGED: {
+      FDpi = LOWORD(wParam);
+      UpdateDpi();
+      const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+      SetWindowPos(Handle(), nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                   suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+      Relayout();
+      return 0;
+    }
+    case WM_DROPFILES: {
+      auto drop = reinterpret_cast<HDROP>(wParam);
+      std::vector<std::string> files;
+      UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+      for (UINT i = 0; i < count; ++i) {
+        std::wstring name(DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
+        name.resize(DragQueryFileW(drop, i, name.data(), static_cast<UINT>(name.size())));
+        files.push_back(Narrow(name));
+      }
+      DragFinish(drop);
+      if (OnDropFiles) OnDropFiles(files);
+      return 0;
+    }
+  }
+  return TWnd::WndProc(msg, wParam, lParam);
+}
+
+bool TForm::ExecuteShortCut(TShortCut shortCut, HWND focus) {
+  for (TWnd* window = TWnd::FromHandle(focus); window; window = window->Parent())
+    if (window->PopupMenu() && window->PopupMenu()->ExecuteShortCut(shortCut)) return true;
+  if (FMenu && FMenu->ExecuteShortCut(shortCut)) return true;
+  for (TActionList* list : FActionLists)
+    if (list->ExecuteShortCut(shortCut)) return true;
+  return false;
+}
+
+bool TForm::DialogKey(MSG& msg, UINT key) {
+  LRESULT code = SendMessageW(msg.hwnd, WM_GETDLGCODE, key, reinterpret_cast<LPARAM>(&msg));
+  if ((code & (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) || ComboListShown(msg.hwnd)) return false;
+  if (key == VK_RETURN) {
+    if (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) {
+      SendMessageW(msg.hwnd, BM_CLICK, 0, 0);
+      return true;
+    }
+    if (!Usable(FDefaultButton)) return false;
+    SendMessageW(FDefaultButton->Handle(), BM_CLICK, 0, 0);
+    return true;
+  }
+  if (!Usable(FCancelButton)) return false;
+  SendMessageW(FCancelButton->Handle(), BM_CLICK, 0, 0);
+  return true;
+}
+
+bool TForm::PreTranslateKey(MSG& msg) {
+  if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
+    UINT key = static_cast<UINT>(msg.wParam);
+    if (key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU) return false;
+    TShortCut modifiers = ModifierState();
+    TShortCut shortCut = ShortCut(key, modifiers);
+    if (OnKeyDown && OnKeyDown(shortCut)) return true;
+    if (ExecuteShortCut(shortCut, msg.hwnd)) return true;
+    if ((key == VK_RETURN || key == VK_ESCAPE) && modifiers == 0 && DialogKey(msg, key)) return true;
+    if (key == VK_TAB && !(modifiers & (scCtrl | scAlt))) {
+      if (HWND next = GetNextDlgTabItem(Handle(), GetFocus(), (modifiers & scShift) != 0)) {
+        SendMessageW(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(next), TRUE);
+        return true;
+      }
+    }
+  }
+  return IsDialogMessageW(Handle(), &msg) != 0;
+}
+
+void TFrame::Create(const TCreateArgs& args) {
+  SetNameRoot();
+  CreateHandle({.Name = args.Name,
+                .Style = WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
+                .ExStyle = WS_EX_CONTROLPARENT,
+                .Bounds = {0, 0, ScaleToDpi(args.Width, SystemDpi()), ScaleToDpi(args.Height, SystemDpi())}});
+  TWnd::SetVisible(false);
+}
+
+void TFrame::SetHost(TWnd* host) {
+  if (host == Parent()) return;
+  TWnd::SetVisible(false);
+  Reparent(host);
+  if (!host) return;
+  SetAlignClient(true);
+  TWnd::SetVisible(true);
+  Relayout();
+}

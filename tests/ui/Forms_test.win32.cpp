@@ -1,0 +1,210 @@
+// Forms shown modally, closed by buttons and by the dialog keys, and their texts.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "lib/SysUtils.h"
+#include "ui/FormTexts.h"
+#include "ui/StdCtrls.win32.h"
+#include "UiTestSupport.win32.h"
+
+namespace {
+
+class TFormTest : public testing::Test {
+protected:
+  void SetUp() override { Application().Initialize(); }
+};
+
+// A small dialog with OK (default) and Cancel (cancel button) and an edit in front.
+class TTestDialog : public TForm {
+public:
+  TTestDialog() {
+    Create({.Name = "TForm_Test", .Caption = "Test dialog", .Border = TBorderStyle::Dialog});
+    Edit_Name.Create({.Parent = this, .Name = "Edit_Name", .Text = "abc"});
+    Button_OK.Create({.Parent = this, .Name = "Button_OK", .Caption = "&OK", .Default = true, .ModalResult = mrOK});
+    Button_Cancel.Create({.Parent = this, .Name = "Button_Cancel", .Caption = "Cancel", .Cancel = true, .ModalResult = mrCancel});
+    Buttons.AddStretch().Add(Button_OK).Add(Button_Cancel);
+    Column.Add(Edit_Name).Add(Buttons);
+    SetLayout(&Column);
+    SetActiveControl(&Edit_Name);
+  }
+  TEdit Edit_Name;
+  TButton Button_OK, Button_Cancel;
+  TBox Buttons{TBox::TDirection::Row};
+  TBox Column{TBox::TDirection::Column, 8, 10};
+};
+
+TEST_F(TFormTest, ModalFormEndsWithTheResultOfTheButtonOrKeyUsed) {
+  struct {
+    const char* how;
+    std::function<void(TTestDialog&)> act;
+    int expected;
+  } cases[] = {
+      {"click OK", [](TTestDialog& d) { SendMessageW(d.Button_OK.Handle(), BM_CLICK, 0, 0); }, mrOK},
+      {"click Cancel", [](TTestDialog& d) { SendMessageW(d.Button_Cancel.Handle(), BM_CLICK, 0, 0); }, mrCancel},
+      {"Enter in the edit", [](TTestDialog&) { PostKey(VK_RETURN); }, mrOK},
+      {"Esc in the edit", [](TTestDialog&) { PostKey(VK_ESCAPE); }, mrCancel},
+      {"caption's close button", [](TTestDialog& d) { PostMessageW(d.Handle(), WM_CLOSE, 0, 0); }, mrCancel},
+      {"code", [](TTestDialog& d) { d.SetModalResult(mrRetry); }, mrRetry},
+  };
+  for (const auto& c : cases) {
+    TTestDialog dialog;
+    EXPECT_EQ(ShowModalAndThen(dialog, [&] { c.act(dialog); }), c.expected) << c.how;
+    EXPECT_FALSE(IsWindowVisible(dialog.Handle())) << c.how;
+  }
+}
+
+TEST_F(TFormTest, EnterOnAFocusedButtonClicksThatButtonAndDisabledButtonsIgnoreKeys) {
+  TTestDialog dialog;
+  EXPECT_EQ(ShowModalAndThen(dialog, [&] {
+              PostKey(VK_RETURN, dialog.Button_Cancel.Handle());
+            }),
+            mrCancel);
+
+  TTestDialog disabled;
+  disabled.Button_Cancel.SetEnabled(false);
+  int escapes = 0;
+  EXPECT_EQ(ShowModalAndThen(disabled, [&] {
+              PostKey(VK_ESCAPE);  // nothing: the cancel button is disabled
+              Application().OnIdle = [&] {
+                if (++escapes == 1) SendMessageW(disabled.Button_OK.Handle(), BM_CLICK, 0, 0);
+              };
+            }),
+            mrOK);
+}
+
+TEST_F(TFormTest, TabMovesTheFocusThroughTheControls) {
+  TTestDialog dialog;
+  std::vector<HWND> focused;
+  ShowModalAndThen(dialog, [&] {
+    focused.push_back(GetFocus());
+    PostKey(VK_TAB);
+    Application().OnIdle = [&] {
+      focused.push_back(GetFocus());
+      if (focused.size() < 3) {
+        PostKey(VK_TAB);
+        return;
+      }
+      Application().OnIdle = nullptr;
+      dialog.SetModalResult(mrOK);
+    };
+  });
+  ASSERT_EQ(focused.size(), 3u);
+  EXPECT_EQ(focused[0], dialog.Edit_Name.Handle());
+  EXPECT_EQ(focused[1], dialog.Button_OK.Handle());
+  EXPECT_EQ(focused[2], dialog.Button_Cancel.Handle());
+}
+
+TEST_F(TFormTest, OtherWindowsAreDisabledWhileAFormIsModal) {
+  TTestDialog owner;
+  owner.Show();
+  TTestDialog dialog;
+  bool ownerEnabledMeanwhile = true;
+  ShowModalAndThen(dialog, [&] {
+    ownerEnabledMeanwhile = IsWindowEnabled(owner.Handle()) != 0;
+    dialog.SetModalResult(mrOK);
+  });
+  EXPECT_FALSE(ownerEnabledMeanwhile);
+  EXPECT_TRUE(IsWindowEnabled(owner.Handle()));
+}
+
+TEST_F(TFormTest, TranslatorReachesEveryDesignedTextByItsPath) {
+  std::vector<std::string> paths;
+  SetFormTextTranslator([&](std::string_view path, std::string_view designed) -> std::string {
+    paths.emplace_back(path);
+    if (path == "TFORM_TEST.CAPTION") return "Prüfung";
+    if (path == "TFORM_TEST.BUTTON_OK.CAPTION") return "&Gut";
+    return "";
+  });
+  TTestDialog dialog;
+  SetFormTextTranslator(nullptr);
+  EXPECT_EQ(WindowText(dialog.Handle()), "Prüfung");
+  EXPECT_EQ(WindowText(dialog.Button_OK.Handle()), "&Gut");
+  EXPECT_EQ(WindowText(dialog.Button_Cancel.Handle()), "Cancel");
+  EXPECT_EQ(paths, (std::vector<std::string>{"TFORM_TEST.CAPTION", "TFORM_TEST.EDIT_NAME.TEXT",
+                                             "TFORM_TEST.BUTTON_OK.CAPTION", "TFORM_TEST.BUTTON_CANCEL.CAPTION"}));
+}
+
+TEST_F(TFormTest, EscapedExceptionIsShownInAnErrorBox) {
+  TTestDialog dialog;
+  dialog.Button_OK.OnClick = [] { throw Exception("Disk on fire"); };
+  std::string boxText;
+  ShowModalAndThen(dialog, [&] {
+    Application().OnIdle = [&] {
+      HWND box = GetActiveWindow();
+      if (box == dialog.Handle() || !box) return;
+      Application().OnIdle = nullptr;
+      boxText = WindowText(FindChild(box, L"Static", "Disk on fire"));
+      SendMessageW(FindChild(box, L"Button", "&OK"), BM_CLICK, 0, 0);
+      dialog.SetModalResult(mrCancel);
+    };
+    PostMessageW(dialog.Button_OK.Handle(), BM_CLICK, 0, 0);
+  });
+  EXPECT_EQ(boxText, "Disk on fire");
+}
+
+bool Overlap(const RECT& a, const RECT& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+TEST_F(TFormTest, LayoutKeepsControlsInsideTheFormAndApartAtEachDpi) {
+  TForm form;
+  form.Create({.Name = "TForm_Layout", .Caption = "Layout"});
+  TLabel label;
+  label.Create({.Parent = &form, .Name = "Label_Message", .Caption = "A message long enough to wrap across lines "
+                                                                      "when the form is narrow, at any DPI.",
+                .WordWrap = true});
+  TEdit edit;
+  edit.Create({.Parent = &form, .Name = "Edit_Name"});
+  TCheckBox check;
+  check.Create({.Parent = &form, .Name = "CheckBox_Force", .Caption = "Force applications to close upon shutdown"});
+  TButton ok, cancel;
+  ok.Create({.Parent = &form, .Name = "Button_OK", .Caption = "&OK"});
+  cancel.Create({.Parent = &form, .Name = "Button_Cancel", .Caption = "Cancel"});
+  TBox buttons(TBox::TDirection::Row);
+  buttons.AddStretch().Add(ok).Add(cancel);
+  TBox column(TBox::TDirection::Column, 6, 10);
+  column.Add(label).Add(edit).Add(check).AddStretch().Add(buttons);
+  form.SetLayout(&column);
+  form.Show();
+
+  std::vector<TWnd*> controls{&label, &edit, &check, &ok, &cancel};
+  auto check_layout = [&](int dpi) {
+    RECT client;
+    GetClientRect(form.Handle(), &client);
+    std::vector<RECT> rects;
+    for (TWnd* control : controls) {
+      RECT rect = ClientRectIn(control->Handle(), form.Handle());
+      EXPECT_GE(rect.left, 0) << control->Name() << " at " << dpi;
+      EXPECT_GE(rect.top, 0) << control->Name() << " at " << dpi;
+      EXPECT_LE(rect.right, client.right) << control->Name() << " at " << dpi;
+      EXPECT_LE(rect.bottom, client.bottom) << control->Name() << " at " << dpi;
+      EXPECT_GT(rect.right - rect.left, 0) << control->Name() << " at " << dpi;
+      for (size_t i = 0; i < rects.size(); ++i)
+        EXPECT_FALSE(Overlap(rect, rects[i])) << control->Name() << " and " << controls[i]->Name() << " at " << dpi;
+      rects.push_back(rect);
+    }
+    return rects;
+  };
+  int dpi = form.Dpi();
+  std::vector<RECT> before = check_layout(dpi);
+  LOGFONTW font{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(ok.Handle(), WM_GETFONT, 0, 0)), sizeof font, &font);
+  int fontBefore = std::abs(font.lfHeight);
+
+  RECT window;
+  GetWindowRect(form.Handle(), &window);
+  RECT suggested{window.left, window.top, window.left + 2 * (window.right - window.left),
+                 window.top + 2 * (window.bottom - window.top)};
+  SendMessageW(form.Handle(), WM_DPICHANGED, MAKEWPARAM(2 * dpi, 2 * dpi), reinterpret_cast<LPARAM>(&suggested));
+  EXPECT_EQ(form.Dpi(), 2 * dpi);
+  std::vector<RECT> after = check_layout(2 * dpi);
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(ok.Handle(), WM_GETFONT, 0, 0)), sizeof font, &font);
+  EXPECT_NEAR(std::abs(font.lfHeight), 2 * fontBefore, 1);
+  for (size_t i = 0; i < controls.size(); ++i)
+    EXPECT_GT(after[i].bottom - after[i].top, before[i].bottom - before[i].top) << controls[i]->Name();
+  form.Hide();
+}
+
+}  // namespace

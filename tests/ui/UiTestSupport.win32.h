@@ -1,0 +1,66 @@
+// Helpers of the widget tests: they drive real windows through window messages.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "lib/Utf8.h"
+#include "lib/WinApi.win32.h"
+#include "ui/Application.win32.h"
+#include "ui/Forms.win32.h"
+
+// Runs the action once the modal loop has settled (at its first idle pass), then shows the form
+// modally and returns its result.
+inline int ShowModalAndThen(TForm& form, std::function<void()> action) {
+  Application().OnIdle = [&form, action] {
+    if (!IsWindowVisible(form.Handle())) return;
+    Application().OnIdle = nullptr;
+    action();
+  };
+  int result = form.ShowModal();
+  Application().OnIdle = nullptr;
+  return result;
+}
+
+// A key as the user would press it: posted to the focused window (or the given one), so it goes
+// through the loop.
+inline void PostKey(UINT key, HWND focus = GetFocus()) {
+  PostMessageW(focus, WM_KEYDOWN, key, 1);
+  PostMessageW(focus, WM_KEYUP, key, 0xC0000001);
+}
+
+inline std::string WindowText(HWND window) {
+  wchar_t text[512] = {};
+  GetWindowTextW(window, text, 512);
+  return Narrow(text);
+}
+
+struct TChildSearch {
+  const wchar_t* ClassName;
+  std::string Text;
+  HWND Found = nullptr;
+};
+
+inline BOOL CALLBACK FindChildProc(HWND window, LPARAM data) {
+  auto* search = reinterpret_cast<TChildSearch*>(data);
+  wchar_t name[64];
+  GetClassNameW(window, name, 64);
+  if (lstrcmpiW(name, search->ClassName) == 0 && WindowText(window) == search->Text) {
+    search->Found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// A child window of the given class whose text is the given one, anywhere below the parent.
+inline HWND FindChild(HWND parent, const wchar_t* className, const std::string& text) {
+  TChildSearch search{className, text};
+  EnumChildWindows(parent, FindChildProc, reinterpret_cast<LPARAM>(&search));
+  return search.Found;
+}
+
+inline RECT ClientRectIn(HWND window, HWND parent) {
+  RECT rect;
+  GetWindowRect(window, &rect);
+  MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
