@@ -57,6 +57,14 @@ bool DeleteFile(const std::string& path) {
   return fs::remove(ToPath(path), error);
 }
 
+bool CopyNewFile(const std::string& source, const std::string& target) {
+  std::error_code error;
+  if (!fs::copy_file(ToPath(source), ToPath(target), fs::copy_options::none, error) || error) return false;
+  fs::file_time_type time = fs::last_write_time(ToPath(source), error);
+  if (!error) fs::last_write_time(ToPath(target), time, error);
+  return true;
+}
+
 std::vector<std::string> FindFileNames(const std::string& folder, std::string_view mask) {
   std::vector<std::string> names;
   std::error_code error;

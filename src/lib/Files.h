@@ -21,5 +21,8 @@ std::string ReadFileToString(const std::string& path);
 // power loss leaves either the old or the new contents, never a truncated file. Raises EFileError.
 void WriteFileAtomically(const std::string& path, std::string_view contents);
 bool DeleteFile(const std::string& path);
+// Copies a file with its time stamp to a target that does not exist yet; false when the target
+// exists or the copy fails.
+bool CopyNewFile(const std::string& source, const std::string& target);
 // The names (not paths) of the entries of Folder that match a "*.ext" or "*" mask, ignoring letter case.
 std::vector<std::string> FindFileNames(const std::string& folder, std::string_view mask);
