@@ -3,9 +3,11 @@
 #include "items/actions/uActionHibernate.h"
 #include "items/actions/uActionLock.h"
 #include "items/actions/uActionLogoff.h"
+#include "items/actions/uActionMessage.h"
 #include "items/actions/uActionReboot.h"
 #include "items/actions/uActionShutdown.h"
 #include "items/actions/uActionSleep.h"
+#include "items/actions/uActionUtilities.h"
 #include "lib/SysUtils.h"
 
 TZeActions ActionTypes;
@@ -23,6 +25,8 @@ void RegisterActionTypes() {
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionLock>());
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionSleep>());
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionHibernate>());
+  AddActionType(ActionTypes, TZeActionObject::Create<TZeActionMessage>());
+  AddActionType(ActionTypes, TZeActionObject::Create<TZeActionUtilities>());
 }
 
 void AddActionType(TZeActions& list, std::unique_ptr<TZeActionObject> action) { list.push_back(std::move(action)); }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/uPlanner.h"
+#include "items/CountdownPlan.h"
 #include "services/uWinUtils.h"
 #include "support/FakeItems.h"
 #include "support/SimulatedLoop.h"
@@ -145,17 +146,7 @@ TEST_F(CountdownTest, StepTickThatComesAfterTheDeadlineFiresAtOnce) {
 TEST_F(CountdownTest, FiresThePlannerWhichRunsTheActions) {
   TFakeJournal journal;
   TZePlanner planner;
-  planner.OnBeforeStart = [&] {
-    planner.Clear();
-    TZeEvents events;
-    events.push_back(TZeEventObject::Create<TZeEventCountdown>());
-    events.back()->SetSettingsString("TIME=0:00:02;");
-    planner.SetEvents(std::move(events));
-    TZeActions actions;
-    actions.push_back(TZeActionObject::Create<TFakeAction>());
-    actions.back()->SetSettingsString("NAME=shutdown;");
-    planner.SetActions(std::move(actions));
-  };
+  PlanCountdown(planner, "TIME=0:00:02;", {PlannedAction<TFakeAction>("NAME=shutdown;")});
   planner.OnFinished = [&] { journal.Add("finished"); };
   planner.Start(0);
   EXPECT_EQ(planner.GetEventStatus(0), "Time left: 0:00:02");

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/uPlanner.h"
-#include "items/events/uEventCountdown.h"
+#include "items/CountdownPlan.h"
 #include "support/FakeItems.h"
 
 namespace {
@@ -10,17 +10,7 @@ namespace {
 TEST(Win32Countdown, TwoSecondsFireThePlannerOnTheRealTimer) {
   TFakeJournal journal;
   TZePlanner planner;
-  planner.OnBeforeStart = [&] {
-    planner.Clear();
-    TZeEvents events;
-    events.push_back(TZeEventObject::Create<TZeEventCountdown>());
-    events.back()->SetSettingsString("TIME=0:00:02;");
-    planner.SetEvents(std::move(events));
-    TZeActions actions;
-    actions.push_back(TZeActionObject::Create<TFakeAction>());
-    actions.back()->SetSettingsString("NAME=action;");
-    planner.SetActions(std::move(actions));
-  };
+  PlanCountdown(planner, "TIME=0:00:02;", {PlannedAction<TFakeAction>("NAME=action;")});
   bool finished = false;
   planner.OnFinished = [&] { finished = true; };
   IMessageLoop& loop = MessageLoop();
