@@ -1,5 +1,13 @@
 #include "core/uActionRegistry.h"
 
+#include "items/actions/uActionHibernate.h"
+#include "items/actions/uActionLock.h"
+#include "items/actions/uActionLogoff.h"
+#include "items/actions/uActionMessage.h"
+#include "items/actions/uActionReboot.h"
+#include "items/actions/uActionShutdown.h"
+#include "items/actions/uActionSleep.h"
+#include "items/actions/uActionUtilities.h"
 #include "lib/SysUtils.h"
 
 TZeActions ActionTypes;
@@ -11,6 +19,14 @@ void RegisterActionTypes() {
   // Shutdown, Reboot, Logoff, Lock, Sleep, Hibernate, Monitor, ScreenSaver, Screenshot, Volume,
   // HangUp, Alarm, Message, PlaySound, RunProgram, OpenFile, CloseWindow, KillProcess, Utilities,
   // RunPreset.
+  AddActionType(ActionTypes, TZeActionObject::Create<TZeActionShutdown>());
+  AddActionType(ActionTypes, TZeActionObject::Create<TZeActionReboot>());
+  AddActionType(ActionTypes, TZeActionObject::Create<TZeActionLogoff>());
+  AddActionType(ActionTypes, TZeActionObject::Create<TZeActionLock>());
+  AddActionType(ActionTypes, TZeActionObject::Create<TZeActionSleep>());
+  AddActionType(ActionTypes, TZeActionObject::Create<TZeActionHibernate>());
+  AddActionType(ActionTypes, TZeActionObject::Create<TZeActionMessage>());
+  AddActionType(ActionTypes, TZeActionObject::Create<TZeActionUtilities>());
 }
 
 void AddActionType(TZeActions& list, std::unique_ptr<TZeActionObject> action) { list.push_back(std::move(action)); }

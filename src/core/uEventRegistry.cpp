@@ -1,5 +1,6 @@
 #include "core/uEventRegistry.h"
 
+#include "items/events/uEventCountdown.h"
 #include "lib/SysUtils.h"
 
 TZeEvents EventTypes;
@@ -10,6 +11,7 @@ void RegisterEventTypes() {
   //   AddEventType(EventTypes, TZeEventObject::Create<TZeEventCountdown>());
   // Countdown, OnTime, Weekly, WinampStops, CPUUsage, NetworkUsage, HardDiskUsage, UserInactive,
   // Battery, Window, Process, ProgramOutput, PingStops, Port, FileSizeLimit, Lid, FullScreen.
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventCountdown>());
 }
 
 void AddEventType(TZeEvents& list, std::unique_ptr<TZeEventObject> event) { list.push_back(std::move(event)); }

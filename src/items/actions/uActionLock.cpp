@@ -1,0 +1,17 @@
+#include "items/actions/uActionLock.h"
+
+#include "items/actions/uSystemPower.h"
+#include "lib/ResourceStrings.h"
+
+namespace {
+
+constexpr TResourceString name_action_lock{"uplanneractions.name_action_lock", "Lock Workstation"};
+
+}  // namespace
+
+bool TZeActionLock::Execute(TActionRequest&) { return SystemPower().LockComputer(); }
+
+void TZeActionLock::InitNames() {
+  FID = "Lock";
+  FName = name_action_lock;
+}

@@ -1,0 +1,41 @@
+#include "items/actions/uActionSleep.h"
+
+#include "items/actions/uSystemPower.h"
+#include "lib/ResourceStrings.h"
+#include "services/uMiscUtils.h"
+
+namespace {
+
+constexpr TResourceString name_action_sleep{"uplanneractions.name_action_sleep", "Sleep"};
+constexpr TResourceString sactionforcecritical{"uplanneractions.sactionforcecritical", "Force critical"};
+constexpr TResourceString sactiondisablewakeevent{"uplanneractions.sactiondisablewakeevent", "Disable wake event"};
+
+}  // namespace
+
+std::string TZeActionSleep::GetDescription() const {
+  std::string text = FConfig.Force ? sactionforcecritical.Str() : "";
+  return FConfig.DisableWakeEvent ? JoinNonEmpty(text, ", ", sactiondisablewakeevent.Str()) : text;
+}
+
+void TZeActionSleep::SaveSettings(TQueryStr& settings) const {
+  settings.SetBool("Force", FConfig.Force);
+  settings.SetBool("DisableWakeEvent", FConfig.DisableWakeEvent);
+}
+
+void TZeActionSleep::LoadSettings(const TQueryStr& settings) {
+  FConfig.Force = settings.GetBool("Force");
+  FConfig.DisableWakeEvent = settings.GetBool("DisableWakeEvent");
+}
+
+bool TZeActionSleep::Execute(TActionRequest&) { return Suspend(false); }
+
+void TZeActionSleep::InitNames() {
+  FID = "Sleep";
+  FName = name_action_sleep;
+}
+
+void TZeActionSleep::SetDefaults() { FConfig = {.Force = false, .DisableWakeEvent = false}; }
+
+bool TZeActionSleep::Suspend(bool hibernate) const {
+  return SystemPower().SuspendSystem(hibernate, FConfig.Force, FConfig.DisableWakeEvent);
+}
