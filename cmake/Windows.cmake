@@ -13,3 +13,13 @@ set(ZENTRIO_WINDOWS_LIBS comctl32 uxtheme gdi32 user32 shell32 ole32 oleaut32 uu
 function(zentrio_windows_library target)
   target_link_libraries(${target} PUBLIC ${ZENTRIO_WINDOWS_LIBS})
 endfunction()
+
+# windres reports no dependencies, so a directory's resource scripts are compiled again whenever
+# any file of the res folder changes (the icons and scripts they include).
+file(GLOB zentrio_resource_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/*.ico ${CMAKE_SOURCE_DIR}/res/*.rc
+  ${CMAKE_SOURCE_DIR}/res/*.manifest)
+function(zentrio_track_resources)
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/res/zentrio.rc ${CMAKE_SOURCE_DIR}/res/icons.rc
+    ${CMAKE_SOURCE_DIR}/res/manifest.rc PROPERTIES OBJECT_DEPENDS "${zentrio_resource_files}")
+endfunction()
+zentrio_track_resources()

@@ -136,9 +136,12 @@ void TStatusBar::ApplyParts() {
 }
 
 int TStatusBar::PanelWidth(int index) const {
-  RECT rect{};
-  SendMessageW(Handle(), SB_GETRECT, index, reinterpret_cast<LPARAM>(&rect));
-  return rect.right - rect.left;
+  if (index < 0 || index >= PanelCount()) return 0;
+  if (index < PanelCount() - 1) return Scale(FPanels[index].Width);
+  // The last panel takes the rest of the bar.
+  int left = 0;
+  for (int i = 0; i < index; ++i) left += Scale(FPanels[i].Width);
+  return std::max(0, ClientSize().Width - left);
 }
 
 std::string TStatusBar::PanelText(int index) const {

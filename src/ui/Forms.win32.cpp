@@ -142,6 +142,10 @@ void TForm::PlaceFirstTime() {
   SetWindowPos(Handle(), nullptr, bounds.Left, bounds.Top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void TForm::EnsurePlaced() {
+  if (!FPlaced) PlaceFirstTime();
+}
+
 void TForm::Show() {
   if (!FShowInTaskBar && Application().MainForm() != this) {
     // Owned by the window that is active now (or the main form), so it stays above it.
@@ -149,11 +153,13 @@ void TForm::Show() {
     if (!owner || owner == Handle()) owner = Application().MainForm() ? Application().MainForm()->Handle() : nullptr;
     if (owner != Handle()) SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
   }
-  if (!FPlaced) PlaceFirstTime();
+  EnsurePlaced();
   Relayout();
   bool wasVisible = IsWindowVisible(Handle());
   TWnd::SetVisible(true);
-  ShowWindow(Handle(), FWindowState == TWindowState::Maximized ? SW_SHOWMAXIMIZED : SW_SHOW);
+  // A form hidden while minimised or maximised comes back in the state asked for.
+  bool normal = FWindowState == TWindowState::Normal && (IsIconic(Handle()) || IsZoomed(Handle()));
+  ShowWindow(Handle(), FWindowState == TWindowState::Maximized ? SW_SHOWMAXIMIZED : normal ? SW_SHOWNORMAL : SW_SHOW);
   if (!wasVisible) {
     SetForegroundWindow(Handle());
     FocusFirstControl();

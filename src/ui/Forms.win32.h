@@ -35,6 +35,9 @@ public:
   ~TForm() override;
   void Create(const TCreateArgs& args);
 
+  // Gives the form its designed size and first position now, as its first Show would; bounds
+  // set afterwards are kept by that Show (a restored placement).
+  void EnsurePlaced();
   // Shows the form; OnShow runs once it is visible.
   void Show();
   void Hide();

@@ -67,3 +67,35 @@ HBITMAP TImageList::MenuBitmap(int index, int dpi) {
   DeleteDC(dc);
   return bitmap;
 }
+
+void TImageList::Draw(HDC dc, int index, int x, int y, int size, bool enabled) const {
+  HICON icon = Icon(index, size);
+  if (!icon) return;
+  if (enabled) {
+    DrawIconEx(dc, x, y, icon, size, size, 0, nullptr, DI_NORMAL);
+    DestroyIcon(icon);
+    return;
+  }
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 32, BI_RGB};
+  void* bits = nullptr;
+  HDC memory = CreateCompatibleDC(dc);
+  HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (bitmap) {
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    DrawIconEx(memory, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+    // The premultiplied pixels become grey at half their opacity.
+    auto* pixels = static_cast<uint32_t*>(bits);
+    for (int i = 0; i < size * size; ++i) {
+      uint32_t pixel = pixels[i];
+      uint32_t grey = (((pixel >> 16) & 0xFF) * 30 + ((pixel >> 8) & 0xFF) * 59 + (pixel & 0xFF) * 11) / 200;
+      pixels[i] = ((pixel >> 25) << 24) | (grey << 16) | (grey << 8) | grey;
+    }
+    BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    GdiAlphaBlend(dc, x, y, size, size, memory, 0, 0, size, size, blend);
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+  }
+  DeleteDC(memory);
+  DestroyIcon(icon);
+}

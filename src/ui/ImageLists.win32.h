@@ -29,6 +29,8 @@ public:
   HICON Icon(int index, int size) const;
   // A premultiplied 32-bit bitmap of the image for menus (kept by this object).
   HBITMAP MenuBitmap(int index, int dpi);
+  // Draws the image at a size in pixels; a disabled one faded to grey.
+  void Draw(HDC dc, int index, int x, int y, int size, bool enabled) const;
 
 private:
   int FDesignedSize;
