@@ -1,0 +1,32 @@
+#include "app/MainForm.h"
+
+#include "app/uSettings.h"
+#include "core/uPlanner.h"
+#include "lib/ResourceStrings.h"
+#include "lib/SysUtils.h"
+#include "services/uWinUtils.h"
+
+namespace {
+constexpr TResourceString msg_status_running_for{"ustrings.msg_status_running_for", "Running for %s"};
+constexpr TResourceString msg_status_monitoring_events{"ustrings.msg_status_monitoring_events",
+                                                       "Monitoring %d event(s)"};
+}  // namespace
+
+int InsertIndexFor(int selected, TRowInsertPosition position) {
+  if (selected < 0 || position == rpEnd) return -1;
+  return position == rpAbove ? selected : selected + 1;
+}
+
+TRunningStatus RunningStatus(const TZePlanner& planner, int eventRows) {
+  TRunningStatus status;
+  status.Text = Format(msg_status_running_for.Str(),
+                       {SecondsToDurationText(static_cast<int64_t>(planner.GetElapsedTime() / 1000))});
+  if (eventRows == 1 && (EventStatusInTrayIconHint || EventDetailsInTrayIconHint)) {
+    status.Hint = planner.GetEventName(0);
+    if (EventDetailsInTrayIconHint) status.Hint += "\r\n" + planner.GetEventDescription(0);
+    if (EventStatusInTrayIconHint) status.Hint += "\r\n" + planner.GetEventStatus(0);
+  } else {
+    status.Hint = status.Text + "\r\n" + Format(msg_status_monitoring_events.Str(), {eventRows});
+  }
+  return status;
+}

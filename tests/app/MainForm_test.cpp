@@ -1,0 +1,66 @@
+// Where the main window puts a new row, and the status texts while the planner runs.
+#include "app/MainForm.h"
+
+#include <gtest/gtest.h>
+
+#include "app/uSettings.h"
+#include "core/PlannerFixture.h"
+
+namespace {
+
+TEST(MainFormRows, InsertIndexForEachPosition) {
+  struct {
+    int selected;
+    TRowInsertPosition position;
+    int index;
+  } cases[] = {
+      {-1, rpEnd, -1}, {-1, rpAbove, -1}, {-1, rpBelow, -1}, {0, rpEnd, -1},
+      {0, rpAbove, 0}, {0, rpBelow, 1},   {3, rpAbove, 3},   {3, rpBelow, 4},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(InsertIndexFor(c.selected, c.position), c.index) << c.selected << " " << int(c.position);
+}
+
+class RunningStatusTest : public PlannerTest {
+protected:
+  ~RunningStatusTest() override {
+    EventStatusInTrayIconHint = true;
+    EventDetailsInTrayIconHint = false;
+  }
+};
+
+TEST_F(RunningStatusTest, TheHintShowsTheOnlyEventOrTheNumberOfEvents) {
+  Actions = {Action("NAME=last;")};
+  struct {
+    int events;
+    bool status, details;
+    const char* hint;
+  } cases[] = {
+      {1, true, false, "Fake Event\r\nWaiting"},
+      {1, false, true, "Fake Event\r\nSchedule 9000:1"},
+      {1, true, true, "Fake Event\r\nSchedule 9000:1\r\nWaiting"},
+      {1, false, false, "Running for 0:00:05\r\nMonitoring 1 event(s)"},
+      {2, true, true, "Running for 0:00:05\r\nMonitoring 2 event(s)"},
+  };
+  for (const auto& c : cases) {
+    Events.assign(c.events, "SCHEDULE=9000:1;");
+    EventStatusInTrayIconHint = c.status;
+    EventDetailsInTrayIconHint = c.details;
+    planner.Start(0);
+    Loop.RunFor(5400);
+    TRunningStatus status = RunningStatus(planner, c.events);
+    EXPECT_EQ(status.Text, "Running for 0:00:05");
+    EXPECT_EQ(status.Hint, c.hint) << c.events << c.status << c.details;
+    Rewind();
+  }
+}
+
+TEST_F(RunningStatusTest, LongRunsShowUnpaddedHours) {
+  Events = {"SCHEDULE=999999999:1;", "SCHEDULE=999999999:1;"};
+  Actions = {Action("NAME=last;")};
+  planner.Start(0);
+  Loop.RunFor((100 * 3600 + 61) * 1000ull);
+  EXPECT_EQ(RunningStatus(planner, 2).Text, "Running for 100:01:01");
+}
+
+}  // namespace
