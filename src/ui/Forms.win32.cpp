@@ -233,8 +233,22 @@ TWindowState TForm::WindowState() const {
 }
 
 void TForm::SetWindowState(TWindowState state) {
-  FWindowState = state;
-  if (!IsWindowVisible(Handle())) return;
+  // A visible form takes the state from WM_SIZE, which tells OnWindowStateChange.
+  if (!IsWindowVisible(Handle())) {
+    FWindowState = state;
+    return;
+  }
+  if (state == TWindowState::Normal && IsIconic(Handle())) {
+    // Restoring brings back the maximised state the form had before it was minimised, if it
+    // had one; a second restore makes it normal. Only the state it ends in is reported.
+    TWindowState before = FWindowState;
+    FReportState = false;
+    ShowWindow(Handle(), SW_RESTORE);
+    if (IsZoomed(Handle())) ShowWindow(Handle(), SW_RESTORE);
+    FReportState = true;
+    if (FWindowState != before && OnWindowStateChange) OnWindowStateChange();
+    return;
+  }
   ShowWindow(Handle(), state == TWindowState::Minimized   ? SW_MINIMIZE
                        : state == TWindowState::Maximized ? SW_MAXIMIZE
                                                           : SW_RESTORE);
@@ -326,7 +340,7 @@ LRESULT TForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
                                                       : TWindowState::Normal;
       if (state != FWindowState) {
         FWindowState = state;
-        if (OnWindowStateChange) OnWindowStateChange();
+        if (OnWindowStateChange && FReportState) OnWindowStateChange();
       }
       if (OnResize && state != TWindowState::Minimized) OnResize();
       return 0;

@@ -104,6 +104,7 @@ private:
   TMainMenu* FMenu = nullptr;
   std::vector<TActionList*> FActionLists;
   TWindowState FWindowState = TWindowState::Normal;
+  bool FReportState = true;
 };
 
 // A child form that is built once and shown inside one host after another: out of sight while

@@ -70,7 +70,7 @@ void TToolBar::Refresh(TButton& button) {
   info.dwMask = TBIF_TEXT | TBIF_IMAGE | TBIF_STATE;
   info.pszText = button.Text.data();
   info.iImage = action.ImageIndex() >= 0 ? action.ImageIndex() : I_IMAGENONE;
-  info.fsState = (action.Enabled() ? TBSTATE_ENABLED : 0) | (action.Checked() ? TBSTATE_CHECKED : 0);
+  info.fsState = (action.Enabled() && EffectivelyEnabled() ? TBSTATE_ENABLED : 0) | (action.Checked() ? TBSTATE_CHECKED : 0);
   SendMessageW(Handle(), TB_SETBUTTONINFOW, button.Id, reinterpret_cast<LPARAM>(&info));
   SendMessageW(Handle(), TB_AUTOSIZE, 0, 0);
 }
@@ -107,4 +107,9 @@ void TToolBar::DpiChanged(int oldDpi) {
   TWnd::DpiChanged(oldDpi);
   if (FImages) SendMessageW(Handle(), TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(FImages->Handle(Dpi())));
   SendMessageW(Handle(), TB_AUTOSIZE, 0, 0);
+}
+
+void TToolBar::EnabledChanged() {
+  for (auto& button : FButtons)
+    if (button->Action) Refresh(*button);
 }

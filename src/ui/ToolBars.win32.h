@@ -41,6 +41,8 @@ protected:
   bool Command(WORD code, WORD id) override;
   bool Notify(NMHDR& header, LRESULT& result) override;
   void DpiChanged(int oldDpi) override;
+  // Buttons show as disabled while the bar is, whatever their actions say.
+  void EnabledChanged() override;
 
 private:
   struct TButton {

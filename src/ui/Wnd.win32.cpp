@@ -265,6 +265,7 @@ void TWnd::ApplyEnabled() {
   if (!FHandle) return;
   // A top-level window is disabled only by modal dialogs; its own flag is what counts for it.
   if (GetWindowLongW(FHandle, GWL_STYLE) & WS_CHILD) EnableWindow(FHandle, EffectivelyEnabled());
+  EnabledChanged();
   for (TWnd* child : FChildren) child->ApplyEnabled();
 }
 

@@ -113,6 +113,8 @@ protected:
   virtual bool DrawItem(DRAWITEMSTRUCT& item) { return false; }
   // Labels and buttons show their container's background colour.
   virtual bool SharesBackColor() const { return false; }
+  // Called when this window or a container above it was enabled or disabled.
+  virtual void EnabledChanged() {}
   // Called when the DPI changed from oldDpi; the base sets the font again.
   virtual void DpiChanged(int oldDpi);
   // The size of a text in this window's font: one line, or wrapped at maxWidth when above 0.

@@ -26,16 +26,6 @@ protected:
   TForm Form;
 };
 
-std::string ListText(HWND list, int row, int column) {
-  wchar_t text[256] = {};
-  LVITEMW item{};
-  item.iSubItem = column;
-  item.pszText = text;
-  item.cchTextMax = 256;
-  SendMessageW(list, LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item));
-  return Narrow(text);
-}
-
 std::vector<std::string> Captions(HWND list) {
   std::vector<std::string> captions;
   int count = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));

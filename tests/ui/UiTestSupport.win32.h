@@ -5,6 +5,7 @@
 
 #include "lib/Utf8.h"
 #include "lib/WinApi.win32.h"
+#include <commctrl.h>
 #include "ui/Application.win32.h"
 #include "ui/Forms.win32.h"
 
@@ -26,6 +27,24 @@ inline int ShowModalAndThen(TForm& form, std::function<void()> action) {
 inline void PostKey(UINT key, HWND focus = GetFocus()) {
   PostMessageW(focus, WM_KEYDOWN, key, 1);
   PostMessageW(focus, WM_KEYUP, key, 0xC0000001);
+}
+
+// A cell of a list view as the control shows it.
+inline std::string ListText(HWND list, int row, int column) {
+  wchar_t text[256] = {};
+  LVITEMW item{};
+  item.iSubItem = column;
+  item.pszText = text;
+  item.cchTextMax = 256;
+  SendMessageW(list, LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item));
+  return Narrow(text);
+}
+
+// A panel of a status bar as the control shows it.
+inline std::string StatusBarText(HWND bar, int panel) {
+  wchar_t text[256] = {};
+  if (LOWORD(SendMessageW(bar, SB_GETTEXTLENGTHW, panel, 0)) < 256) SendMessageW(bar, SB_GETTEXTW, panel, reinterpret_cast<LPARAM>(text));
+  return Narrow(text);
 }
 
 inline std::string WindowText(HWND window) {
