@@ -5,9 +5,19 @@
 #include "lib/Utf8.h"
 #include "lib/WinApi.win32.h"
 
-std::string HelperProgramPath(const std::string& name) {
-  wchar_t folder[MAX_PATH];
-  DWORD length = GetEnvironmentVariableW(L"ZENTRIO_TEST_HELPERS", folder, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) throw std::runtime_error("ZENTRIO_TEST_HELPERS is not set");
-  return Narrow(folder) + "\\" + name + ".exe";
+namespace {
+
+std::string PathVariable(const wchar_t* name) {
+  wchar_t path[MAX_PATH];
+  DWORD length = GetEnvironmentVariableW(name, path, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) throw std::runtime_error(Narrow(name) + " is not set");
+  return Narrow(path);
 }
+
+}  // namespace
+
+std::string HelperProgramPath(const std::string& name) {
+  return PathVariable(L"ZENTRIO_TEST_HELPERS") + "\\" + name + ".exe";
+}
+
+std::string ProgramPath() { return PathVariable(L"ZENTRIO_PROGRAM"); }
