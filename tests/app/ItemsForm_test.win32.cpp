@@ -9,6 +9,7 @@
 #include "core/uActionRegistry.h"
 #include "core/uEventRegistry.h"
 #include "frames/FrameControls.win32.h"
+#include "ui/ComCtrls.win32.h"
 #include "ui/FormTexts.h"
 #include "ui/UiTestSupport.win32.h"
 
@@ -210,6 +211,65 @@ TEST_F(TItemsFormTest, SavingAnEditedItemWithoutChangesKeepsItsSettingsByteForBy
       EXPECT_EQ(FindActionType(c.ID)->GetSettingsString(), before);
     }
   }
+}
+
+bool Overlap(const RECT& a, const RECT& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The visible child windows directly inside the parent, in its client coordinates.
+std::vector<std::pair<HWND, RECT>> VisibleChildren(HWND parent) {
+  std::vector<std::pair<HWND, RECT>> children;
+  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    if (IsWindowVisible(child)) children.emplace_back(child, ClientRectIn(child, parent));
+  return children;
+}
+
+// Every visible control inside its container and clear of its neighbours, down from the window.
+void ExpectTidy(HWND window, const std::string& where) {
+  RECT client;
+  GetClientRect(window, &client);
+  auto children = VisibleChildren(window);
+  for (size_t i = 0; i < children.size(); ++i) {
+    const auto& [child, rect] = children[i];
+    std::string name = TWnd::FromHandle(child) ? TWnd::FromHandle(child)->Name() : "?";
+    EXPECT_TRUE(rect.left >= 0 && rect.top >= 0 && rect.right <= client.right && rect.bottom <= client.bottom)
+        << name << " leaves its container, " << where;
+    EXPECT_TRUE(rect.right > rect.left && rect.bottom > rect.top) << name << " is empty, " << where;
+    for (size_t j = 0; j < i; ++j)
+      EXPECT_FALSE(Overlap(rect, children[j].second))
+          << name << " overlaps " << TWnd::FromHandle(children[j].first)->Name() << ", " << where;
+    wchar_t className[64];
+    GetClassNameW(child, className, 64);
+    if (lstrcmpiW(className, L"ZentrioContainer") == 0 && dynamic_cast<TSpinEdit*>(TWnd::FromHandle(child)) == nullptr)
+      ExpectTidy(child, where);
+  }
+}
+
+TEST_F(TItemsFormTest, EveryFrameFitsTheDialogWithoutOverlapsAtEachDpi) {
+  auto checkAll = [&](const std::string& dpi) {
+    for (bool events : {false, true}) {
+      if (events) Form->SetupAddEvent();
+      else Form->SetupAddAction();
+      const auto count = events ? EventTypes.size() : ActionTypes.size();
+      for (size_t i = 0; i < count; ++i) {
+        std::string name = events ? EventTypes[i]->Name() : ActionTypes[i]->Name();
+        ClickType(name);
+        ExpectTidy(Form->Handle(), name + " at " + dpi);
+      }
+    }
+  };
+  ShowModalAndThen(*Form, [&] {
+    int dpi = Form->Dpi();
+    checkAll(IntToStr(dpi));
+    RECT window;
+    GetWindowRect(Form->Handle(), &window);
+    RECT doubled{window.left, window.top, window.left + 2 * (window.right - window.left),
+                 window.top + 2 * (window.bottom - window.top)};
+    SendMessageW(Form->Handle(), WM_DPICHANGED, MAKEWPARAM(2 * dpi, 2 * dpi), reinterpret_cast<LPARAM>(&doubled));
+    checkAll(IntToStr(2 * dpi));
+    Form->SetModalResult(mrCancel);
+  });
 }
 
 TEST_F(TItemsFormTest, DialogTextsGoThroughTheFormTextPaths) {
