@@ -28,7 +28,7 @@ protected:
   // What the dialog showed while it was open.
   struct TSeen {
     std::string Caption, Button, Selected;
-    bool ListEnabled = false, NoticeVisible = false;
+    bool ListEnabled = false, NoticeVisible = false, AcceptsFiles = false;
     TControlValues Controls;
   };
 
@@ -43,6 +43,7 @@ protected:
     seen.Selected = Narrow(text);
     seen.ListEnabled = IsWindowEnabled(list) != 0;
     seen.NoticeVisible = IsWindowVisible(Form->Label_NoConfiguration.Handle()) != 0;
+    seen.AcceptsFiles = (GetWindowLongW(Form->Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES) != 0;
     seen.Controls = ReadControls(Form->GroupBox_Config.Handle(), controls);
     return seen;
   }
@@ -102,6 +103,7 @@ TEST_F(TItemsFormTest, AddingTakesThePickedTypeWithTheValuesTypedIntoItsFrame) {
     EXPECT_EQ(seen.Selected, c.Type);
     EXPECT_TRUE(seen.ListEnabled);
     EXPECT_EQ(seen.NoticeVisible, c.Notice);
+    EXPECT_FALSE(seen.AcceptsFiles);  // none of these frames takes dropped files
     if (c.Event) {
       ASSERT_EQ(Form->GetEvent(), FindEventType(c.ID));
       EXPECT_EQ(Form->GetAction(), nullptr);
