@@ -19,6 +19,12 @@ public:
   using Exception::Exception;
 };
 
+// An object taken as a class it is not of.
+class EInvalidCast : public Exception {
+public:
+  using Exception::Exception;
+};
+
 // One argument of Format.
 class TFormatArg {
 public:

@@ -240,8 +240,18 @@ void TGrid::Place(const TRect& bounds, int dpi) {
     stretchTotal += FStretch[c];
   }
   int spare = bounds.Width - 2 * margin - used;
-  if (stretchTotal > 0 && spare > 0)
-    for (int c = 0; c < FColumns; ++c) widths[c] += static_cast<int>(static_cast<long long>(spare) * FStretch[c] / stretchTotal);
+  if (stretchTotal > 0 && spare > 0) {
+    // What the rounding leaves goes to the last stretching column, so the grid fills its room.
+    int given = 0, last = 0;
+    for (int c = 0; c < FColumns; ++c) {
+      if (!FStretch[c]) continue;
+      int share = static_cast<int>(static_cast<long long>(spare) * FStretch[c] / stretchTotal);
+      widths[c] += share;
+      given += share;
+      last = c;
+    }
+    widths[last] += spare - given;
+  }
   std::vector<int> heights = RowHeights(widths, dpi);
 
   std::vector<int> lefts(FColumns), tops(FRows);

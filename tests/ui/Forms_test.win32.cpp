@@ -144,10 +144,6 @@ TEST_F(TFormTest, EscapedExceptionIsShownInAnErrorBox) {
   EXPECT_EQ(boxText, "Disk on fire");
 }
 
-bool Overlap(const RECT& a, const RECT& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 TEST_F(TFormTest, LayoutKeepsControlsInsideTheFormAndApartAtEachDpi) {
   TForm form;
   form.Create({.Name = "TForm_Layout", .Caption = "Layout"});

@@ -107,4 +107,16 @@ TEST(Layout, GridAlignsColumnsAcrossRowsAndStretchesTheChosenColumn) {
   EXPECT_RECT(wide.Placed, 10, 58, 300, 15);
 }
 
+TEST(Layout, GridSharesSpareWidthAmongStretchingColumnsAndFillsItsRoom) {
+  TFakeItem restart(100, 25), cancel(100, 25), exit(110, 25), ok(75, 25);
+  TGrid grid(3, 6);
+  grid.Add(restart, 0, 0).Add(cancel, 0, 1).Add(exit, 0, 2).Add(ok, 1, 0, {}, 3);
+  for (int column = 0; column < 3; ++column) grid.SetColumnStretch(column, 1);
+  grid.Place({0, 0, 335, 56}, 96);  // 13 pixels to share: 4, 4 and the rest
+  EXPECT_RECT(restart.Placed, 0, 0, 104, 25);
+  EXPECT_RECT(cancel.Placed, 110, 0, 104, 25);
+  EXPECT_RECT(exit.Placed, 220, 0, 115, 25);
+  EXPECT_RECT(ok.Placed, 0, 31, 335, 25);
+}
+
 }  // namespace

@@ -1,0 +1,131 @@
+#include "app/frames/uPlannerFrameList.win32.h"
+
+#include "app/frames/ActionHibernateForm.win32.h"
+#include "app/frames/ActionLogoffForm.win32.h"
+#include "app/frames/ActionMessageForm.win32.h"
+#include "app/frames/ActionRebootForm.win32.h"
+#include "app/frames/ActionShutdownForm.win32.h"
+#include "app/frames/ActionSleepForm.win32.h"
+#include "app/frames/ActionUtilitiesForm.win32.h"
+#include "app/frames/EventCountdownForm.win32.h"
+
+namespace {
+
+// Runs EndUpdate when the bracketed work ends, also by an exception.
+class TUpdateBracket {
+public:
+  explicit TUpdateBracket(TPlannerFrameList& list) : FList(list) { FList.BeginUpdate(); }
+  ~TUpdateBracket() { FList.EndUpdate(); }
+  TUpdateBracket(const TUpdateBracket&) = delete;
+  TUpdateBracket& operator=(const TUpdateBracket&) = delete;
+
+private:
+  TPlannerFrameList& FList;
+};
+
+}  // namespace
+
+const std::type_info& ItemClass(const TPlannerItem& item) {
+  return std::visit([](auto* object) -> const std::type_info& { return typeid(*object); }, item);
+}
+
+TPlannerFrameList::~TPlannerFrameList() { Clear(); }
+
+void TPlannerFrameList::Clear() {
+  HideCurrent();
+  FFrames.clear();
+}
+
+void TPlannerFrameList::Add(std::unique_ptr<TFrame> frame) { FFrames.push_back(std::move(frame)); }
+
+TFrame* TPlannerFrameList::FindFrame(const std::type_info& itemClass) const {
+  for (const auto& frame : FFrames) {
+    auto* planner = dynamic_cast<IPlannerFrame*>(frame.get());
+    if (planner && planner->GetObjectClass() == itemClass) return frame.get();
+  }
+  return nullptr;
+}
+
+bool TPlannerFrameList::ShowFrameFor(TPlannerItem item, TWnd& host) {
+  TFrame* frame = FindFrame(ItemClass(item));
+  if (!frame) {
+    HideCurrent();
+    return false;
+  }
+  ShowFrame(*frame, host);
+  return true;
+}
+
+void TPlannerFrameList::ShowFrame(TFrame& frame, TWnd& host) {
+  TUpdateBracket update(*this);
+  HideCurrent();
+  // Frames refresh what they list here, before they can be seen.
+  if (auto* visibility = dynamic_cast<IPlannerFrameVisibility*>(&frame)) visibility->VisibilityChanged(false);
+  FCurrent = &frame;
+  frame.SetHost(&host);
+}
+
+void TPlannerFrameList::HideFrame(TFrame& frame) {
+  TUpdateBracket update(*this);
+  if (auto* visibility = dynamic_cast<IPlannerFrameVisibility*>(&frame)) visibility->VisibilityChanged(true);
+  frame.SetHost(nullptr);
+  if (FCurrent == &frame) FCurrent = nullptr;
+}
+
+void TPlannerFrameList::HideCurrent() {
+  if (FCurrent) HideFrame(*FCurrent);
+}
+
+IPlannerFrameSettings* TPlannerFrameList::SettingsOf(TPlannerItem item) const {
+  return dynamic_cast<IPlannerFrameSettings*>(FindFrame(ItemClass(item)));
+}
+
+void TPlannerFrameList::LoadFrom(TPlannerItem item) {
+  if (IPlannerFrameSettings* settings = SettingsOf(item)) settings->LoadFrom(item);
+}
+
+void TPlannerFrameList::SaveTo(TPlannerItem item) {
+  if (IPlannerFrameSettings* settings = SettingsOf(item)) settings->SaveTo(item);
+}
+
+void TPlannerFrameList::DropFiles(const std::vector<std::string>& fileNames) {
+  if (auto* drop = dynamic_cast<IPlannerFrameDropFiles*>(FCurrent)) drop->DropFiles(fileNames);
+}
+
+bool TPlannerFrameList::CanDropFiles() const { return dynamic_cast<IPlannerFrameDropFiles*>(FCurrent) != nullptr; }
+
+void TPlannerFrameList::EndUpdate() {
+  if (--FUpdateCount == 0 && OnChange) OnChange(*this);
+}
+
+void TPlannerFrameClassList::Register(const TPlannerFrameClass& frameClass) {
+  if (!frameClass.IsPlannerFrame)
+    throw EPlannerFrame(Format("Frame class \"%s\" is not compatible.", {frameClass.ClassName}));
+  FClasses.push_back(frameClass);
+}
+
+std::unique_ptr<TPlannerFrameList> TPlannerFrameClassList::CreateFrameList() const {
+  auto list = std::make_unique<TPlannerFrameList>();
+  for (const TPlannerFrameClass& frameClass : FClasses) list->Add(frameClass.Create());
+  return list;
+}
+
+// In the order the frames of all types take: a new type adds its frame at its place.
+void RegisterActionFrames(TPlannerFrameClassList& classes) {
+  classes.Register(FrameClass<TForm_ActionHibernate>());
+  classes.Register(FrameClass<TForm_ActionLogoff>());
+  classes.Register(FrameClass<TForm_ActionMessage>());
+  classes.Register(FrameClass<TForm_ActionReboot>());
+  classes.Register(FrameClass<TForm_ActionShutdown>());
+  classes.Register(FrameClass<TForm_ActionSleep>());
+  classes.Register(FrameClass<TForm_ActionUtilities>());
+}
+
+void RegisterEventFrames(TPlannerFrameClassList& classes) { classes.Register(FrameClass<TForm_EventCountdown>()); }
+
+std::unique_ptr<TPlannerFrameList> BuildFrameList() {
+  TPlannerFrameClassList classes;
+  RegisterActionFrames(classes);
+  RegisterEventFrames(classes);
+  return classes.CreateFrameList();
+}

@@ -1,0 +1,135 @@
+// The configuration frames of the item types, tied to their types without the items dialog knowing
+// any of them: the interfaces a frame implements, the list of frame classes, and the list that
+// owns one frame of each class, shows the one of an item in a host and passes settings, visibility
+// and dropped files on to it.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <variant>
+#include <vector>
+
+#include "core/uPlannerActions.h"
+#include "core/uPlannerEvents.h"
+#include "lib/SysUtils.h"
+#include "ui/Forms.win32.h"
+
+// The item a frame edits: an event or an action.
+using TPlannerItem = std::variant<TZeEventObject*, TZeActionObject*>;
+// The item's own class (not a base of it).
+const std::type_info& ItemClass(const TPlannerItem& item);
+
+// Every frame: the item class it edits.
+class IPlannerFrame {
+public:
+  virtual ~IPlannerFrame() = default;
+  virtual const std::type_info& GetObjectClass() const = 0;
+};
+
+// The item's settings into the controls and back; another class raises EInvalidCast.
+class IPlannerFrameSettings {
+public:
+  virtual ~IPlannerFrameSettings() = default;
+  virtual void LoadFrom(TPlannerItem item) = 0;
+  virtual void SaveTo(TPlannerItem item) = 0;
+};
+
+// Told with false just before the frame is shown and with true just before it is hidden.
+class IPlannerFrameVisibility {
+public:
+  virtual ~IPlannerFrameVisibility() = default;
+  virtual void VisibilityChanged(bool hidden) = 0;
+};
+
+// Files dropped on the items dialog while the frame is shown.
+class IPlannerFrameDropFiles {
+public:
+  virtual ~IPlannerFrameDropFiles() = default;
+  virtual void DropFiles(const std::vector<std::string>& fileNames) = 0;
+};
+
+class EPlannerFrame : public Exception {
+public:
+  using Exception::Exception;
+};
+
+// A frame class as the class list registers it: its name, whether it is a planner frame at all,
+// and how to make one.
+struct TPlannerFrameClass {
+  std::string ClassName;
+  bool IsPlannerFrame = false;
+  std::unique_ptr<TFrame> (*Create)() = nullptr;
+};
+
+// The class of a frame type T, which names itself in T::ClassName.
+template <typename T>
+TPlannerFrameClass FrameClass() {
+  static_assert(std::is_base_of_v<TFrame, T>);
+  return {T::ClassName, std::is_base_of_v<IPlannerFrame, T>, []() -> std::unique_ptr<TFrame> { return std::make_unique<T>(); }};
+}
+
+class TPlannerFrameList {
+public:
+  TPlannerFrameList() = default;
+  TPlannerFrameList(const TPlannerFrameList&) = delete;
+  TPlannerFrameList& operator=(const TPlannerFrameList&) = delete;
+  // Hides the current frame, then frees every frame.
+  ~TPlannerFrameList();
+
+  void Clear();
+  void Add(std::unique_ptr<TFrame> frame);
+  const std::vector<std::unique_ptr<TFrame>>& Frames() const { return FFrames; }
+
+  // The first frame whose object class is exactly itemClass, or nullptr.
+  TFrame* FindFrame(const std::type_info& itemClass) const;
+  // Shows the item's frame in the host and returns true; hides the current one and returns false
+  // when the item's type has none.
+  bool ShowFrameFor(TPlannerItem item, TWnd& host);
+  // Hides the current frame (also when it is this one), tells the frame it is about to be shown
+  // and moves it into the host, filling it.
+  void ShowFrame(TFrame& frame, TWnd& host);
+  void HideFrame(TFrame& frame);
+  void HideCurrent();
+  bool HasCurrent() const { return FCurrent != nullptr; }
+  TFrame* Current() const { return FCurrent; }
+
+  // Through the item's frame; nothing when it has none.
+  void LoadFrom(TPlannerItem item);
+  void SaveTo(TPlannerItem item);
+  // To the current frame when it takes files.
+  void DropFiles(const std::vector<std::string>& fileNames);
+  bool CanDropFiles() const;
+
+  // OnChange runs when the outermost of nested updates ends.
+  void BeginUpdate() { ++FUpdateCount; }
+  void EndUpdate();
+  // Once for each show or hide that another did not enclose.
+  std::function<void(TPlannerFrameList& sender)> OnChange;
+
+private:
+  IPlannerFrameSettings* SettingsOf(TPlannerItem item) const;
+
+  std::vector<std::unique_ptr<TFrame>> FFrames;
+  TFrame* FCurrent = nullptr;
+  int FUpdateCount = 0;
+};
+
+class TPlannerFrameClassList {
+public:
+  // Raises EPlannerFrame "Frame class "<name>" is not compatible." for a class that is no
+  // planner frame.
+  void Register(const TPlannerFrameClass& frameClass);
+  // One frame of each class, in registration order; a frame that fails to build frees the ones
+  // made before it and its exception passes on.
+  std::unique_ptr<TPlannerFrameList> CreateFrameList() const;
+
+private:
+  std::vector<TPlannerFrameClass> FClasses;
+};
+
+void RegisterActionFrames(TPlannerFrameClassList& classes);
+void RegisterEventFrames(TPlannerFrameClassList& classes);
+// The frames of every type that has settings: the action frames, then the event frames.
+std::unique_ptr<TPlannerFrameList> BuildFrameList();

@@ -1,0 +1,290 @@
+// The items dialog driven through its windows: picking a type, editing its frame, confirming or
+// cancelling, and what reaches the registry's prototypes.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "app/ItemsForm.win32.h"
+#include "core/uActionRegistry.h"
+#include "core/uEventRegistry.h"
+#include "frames/FrameControls.win32.h"
+#include "ui/ComCtrls.win32.h"
+#include "ui/FormTexts.h"
+#include "ui/UiTestSupport.win32.h"
+
+namespace {
+
+class TItemsFormTest : public testing::Test {
+protected:
+  void SetUp() override {
+    Application().Initialize();
+    RegisterEventTypes();
+    RegisterActionTypes();
+    Form = std::make_unique<TForm_Items>();
+  }
+  void TearDown() override { Form.reset(); }
+
+  // What the dialog showed while it was open.
+  struct TSeen {
+    std::string Caption, Button, Selected;
+    bool ListEnabled = false, NoticeVisible = false, AcceptsFiles = false;
+    TControlValues Controls;
+  };
+
+  TSeen Look(const TControlValues& controls = {}) {
+    TSeen seen;
+    seen.Caption = WindowText(Form->Handle());
+    seen.Button = WindowText(Form->BitBtn_Save.Handle());
+    HWND list = Form->ListBox_Items.Handle();
+    int selected = static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0));
+    wchar_t text[128] = {};
+    if (selected >= 0) SendMessageW(list, LB_GETTEXT, selected, reinterpret_cast<LPARAM>(text));
+    seen.Selected = Narrow(text);
+    seen.ListEnabled = IsWindowEnabled(list) != 0;
+    seen.NoticeVisible = IsWindowVisible(Form->Label_NoConfiguration.Handle()) != 0;
+    seen.AcceptsFiles = (GetWindowLongW(Form->Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES) != 0;
+    seen.Controls = ReadControls(Form->GroupBox_Config.Handle(), controls);
+    return seen;
+  }
+
+  // A click on the type of that name in the list, as the user makes it.
+  void ClickType(const std::string& name) {
+    HWND list = Form->ListBox_Items.Handle();
+    int index = static_cast<int>(
+        SendMessageW(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(Widen(name).c_str())));
+    ASSERT_GE(index, 0) << name;
+    RECT item;
+    SendMessageW(list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item));
+    LPARAM at = MAKELPARAM(item.left + 4, (item.top + item.bottom) / 2);
+    SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(list, WM_LBUTTONUP, 0, at);
+  }
+
+  void Confirm() { SendMessageW(Form->BitBtn_Save.Handle(), BM_CLICK, 0, 0); }
+
+  std::unique_ptr<TForm_Items> Form;
+};
+
+TEST_F(TItemsFormTest, AddingTakesThePickedTypeWithTheValuesTypedIntoItsFrame) {
+  const struct {
+    bool Event;
+    const char *Type, *ID;
+    TControlValues Typed;
+    bool Notice;
+    const char* Settings;
+  } cases[] = {
+      {true, "Countdown", "Countdown", {{"SpinEdit_Hours", "1"}, {"SpinEdit_Minutes", "2"}, {"SpinEdit_Seconds", "3"}},
+       false, "TIME=1:02:03;"},
+      {false, "Message", "Message",
+       {{"Memo_Message", "Backup done"}, {"SpinEdit_Minutes", "2"}, {"SpinEdit_Seconds", "5"}, {"CB_StayOnTop", "1"}},
+       false,
+       "TEXT=Backup done;SECONDS=125;MINIMIZEALLWINDOWS=False;DISABLERESTART=False;DISABLECANCEL=False;"
+       "DISABLEEXIT=False;STAYONTOP=True;"},
+      {false, "Reboot", "Reboot", {{"CheckBox_Force", "1"}}, false, "FORCE=True;RESTARTAPPS=False;"},
+      {false, "Utilities", "Utilities", {{"RB_RestartEvents", "1"}}, false, "ACTION=2;PAUSESECONDS=10;"},
+      {false, "Lock Workstation", "Lock", {}, true, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Type);
+    Form = std::make_unique<TForm_Items>();
+    if (c.Event) Form->SetupAddEvent();
+    else Form->SetupAddAction();
+    TSeen seen;
+    int result = ShowModalAndThen(*Form, [&] {
+      ClickType(c.Type);
+      SetControls(Form->GroupBox_Config.Handle(), c.Typed);
+      seen = Look();
+      Confirm();
+    });
+    EXPECT_EQ(result, mrOK);
+    EXPECT_EQ(seen.Caption, c.Event ? "Add Event" : "Add Action");
+    EXPECT_EQ(seen.Button, "Add");
+    EXPECT_EQ(seen.Selected, c.Type);
+    EXPECT_TRUE(seen.ListEnabled);
+    EXPECT_EQ(seen.NoticeVisible, c.Notice);
+    EXPECT_FALSE(seen.AcceptsFiles);  // none of these frames takes dropped files
+    if (c.Event) {
+      ASSERT_EQ(Form->GetEvent(), FindEventType(c.ID));
+      EXPECT_EQ(Form->GetAction(), nullptr);
+      EXPECT_EQ(FindEventType(c.ID)->GetSettingsString(), c.Settings);
+    } else {
+      ASSERT_EQ(Form->GetAction(), FindActionType(c.ID));
+      EXPECT_EQ(Form->GetEvent(), nullptr);
+      EXPECT_EQ(FindActionType(c.ID)->GetSettingsString(), c.Settings);
+    }
+  }
+}
+
+TEST_F(TItemsFormTest, AddingReopensAtTheTypeUsedLastWithTheValuesItsFrameHolds) {
+  Form->SetupAddAction();
+  TSeen first;
+  ShowModalAndThen(*Form, [&] {
+    first = Look({{"CheckBox_Force", ""}});
+    ClickType("Message");
+    SetControls(Form->GroupBox_Config.Handle(), {{"Memo_Message", "Time to go"}});
+    Confirm();
+  });
+  EXPECT_EQ(first.Selected, "Shutdown");
+  EXPECT_EQ(first.Controls, (TControlValues{{"CheckBox_Force", "0"}}));
+  ASSERT_NE(Form->GetAction(), nullptr);
+
+  Form->SetupAddAction();
+  TSeen again;
+  EXPECT_EQ(ShowModalAndThen(*Form, [&] {
+              again = Look({{"Memo_Message", ""}});
+              PostKey(VK_ESCAPE);
+            }),
+            mrCancel);
+  EXPECT_EQ(again.Selected, "Message");
+  EXPECT_EQ(again.Controls, (TControlValues{{"Memo_Message", "Time to go"}}));
+}
+
+TEST_F(TItemsFormTest, EditingShowsTheItemLocksTheTypeAndCancelLeavesThePrototype) {
+  TZeActionObject* utilities = FindActionType("Utilities");
+  utilities->SetSettingsString("ACTION=1;PAUSESECONDS=30;");
+  Form->SetupEditAction(*utilities);
+  TSeen seen;
+  EXPECT_EQ(ShowModalAndThen(*Form, [&] {
+              seen = Look({{"RB_CloseApplication", ""}, {"SpinEdit_PauseSeconds", ""}});
+              SetControls(Form->GroupBox_Config.Handle(), {{"SpinEdit_PauseSeconds", "45"}});
+              SendMessageW(Form->BitBtn_Cancel.Handle(), BM_CLICK, 0, 0);
+            }),
+            mrCancel);
+  EXPECT_EQ(seen.Caption, "Edit Action");
+  EXPECT_EQ(seen.Button, "Save");
+  EXPECT_EQ(seen.Selected, "Utilities");
+  EXPECT_FALSE(seen.ListEnabled);
+  EXPECT_EQ(seen.Controls, (TControlValues{{"RB_CloseApplication", "1"}, {"SpinEdit_PauseSeconds", "30"}}));
+  EXPECT_EQ(utilities->GetSettingsString(), "ACTION=1;PAUSESECONDS=30;");
+
+  TZeEventObject* countdown = FindEventType("Countdown");
+  countdown->SetSettingsString("TIME=2:30:00;");
+  Form->SetupEditEvent(*countdown);
+  EXPECT_EQ(ShowModalAndThen(*Form, [&] { PostKey(VK_ESCAPE); }), mrCancel);
+  // Adding now starts from the row that was edited.
+  Form->SetupAddEvent();
+  ShowModalAndThen(*Form, [&] {
+    seen = Look({{"SpinEdit_Hours", ""}, {"SpinEdit_Minutes", ""}});
+    PostKey(VK_ESCAPE);
+  });
+  EXPECT_EQ(seen.Caption, "Add Event");
+  EXPECT_EQ(seen.Selected, "Countdown");
+  EXPECT_TRUE(seen.ListEnabled);
+  EXPECT_EQ(seen.Controls, (TControlValues{{"SpinEdit_Hours", "2"}, {"SpinEdit_Minutes", "30"}}));
+}
+
+TEST_F(TItemsFormTest, SavingAnEditedItemWithoutChangesKeepsItsSettingsByteForByte) {
+  const struct {
+    bool Event;
+    const char *ID, *Settings;
+  } cases[] = {
+      {true, "Countdown", "TIME=100000:00:00;"},
+      {true, "Countdown", "TIME=0:00:-5;"},
+      {true, "Countdown", "TIME=1:02:03;"},
+      {false, "Message", "TEXT=Line 1\r\nLine 2;SECONDS=600000;STAYONTOP=True;"},
+      {false, "Message", "TEXT=Soon;SECONDS=0;"},
+      {false, "Message", "TEXT=Soon;SECONDS=-30;"},
+      {false, "Utilities", "ACTION=0;PAUSESECONDS=0;"},
+      {false, "Utilities", "ACTION=9;PAUSESECONDS=100000;"},
+      {false, "Shutdown", "FORCE=True;RESTARTAPPS=True;"},
+      {false, "Sleep", "FORCE=True;DISABLEWAKEEVENT=False;"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Settings);
+    std::string before;
+    if (c.Event) {
+      TZeEventObject* event = FindEventType(c.ID);
+      event->SetSettingsString(c.Settings);
+      before = event->GetSettingsString();
+      Form->SetupEditEvent(*event);
+    } else {
+      TZeActionObject* action = FindActionType(c.ID);
+      action->SetSettingsString(c.Settings);
+      before = action->GetSettingsString();
+      Form->SetupEditAction(*action);
+    }
+    ASSERT_EQ(ShowModalAndThen(*Form, [&] { Confirm(); }), mrOK);
+    if (c.Event) {
+      ASSERT_EQ(Form->GetEvent(), FindEventType(c.ID));
+      EXPECT_EQ(FindEventType(c.ID)->GetSettingsString(), before);
+    } else {
+      ASSERT_EQ(Form->GetAction(), FindActionType(c.ID));
+      EXPECT_EQ(FindActionType(c.ID)->GetSettingsString(), before);
+    }
+  }
+}
+
+bool Overlap(const RECT& a, const RECT& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The visible child windows directly inside the parent, in its client coordinates.
+std::vector<std::pair<HWND, RECT>> VisibleChildren(HWND parent) {
+  std::vector<std::pair<HWND, RECT>> children;
+  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    if (IsWindowVisible(child)) children.emplace_back(child, ClientRectIn(child, parent));
+  return children;
+}
+
+// Every visible control inside its container and clear of its neighbours, down from the window.
+void ExpectTidy(HWND window, const std::string& where) {
+  RECT client;
+  GetClientRect(window, &client);
+  auto children = VisibleChildren(window);
+  for (size_t i = 0; i < children.size(); ++i) {
+    const auto& [child, rect] = children[i];
+    std::string name = TWnd::FromHandle(child) ? TWnd::FromHandle(child)->Name() : "?";
+    EXPECT_TRUE(rect.left >= 0 && rect.top >= 0 && rect.right <= client.right && rect.bottom <= client.bottom)
+        << name << " leaves its container, " << where;
+    EXPECT_TRUE(rect.right > rect.left && rect.bottom > rect.top) << name << " is empty, " << where;
+    for (size_t j = 0; j < i; ++j)
+      EXPECT_FALSE(Overlap(rect, children[j].second))
+          << name << " overlaps " << TWnd::FromHandle(children[j].first)->Name() << ", " << where;
+    wchar_t className[64];
+    GetClassNameW(child, className, 64);
+    if (lstrcmpiW(className, L"ZentrioContainer") == 0 && dynamic_cast<TSpinEdit*>(TWnd::FromHandle(child)) == nullptr)
+      ExpectTidy(child, where);
+  }
+}
+
+TEST_F(TItemsFormTest, EveryFrameFitsTheDialogWithoutOverlapsAtEachDpi) {
+  auto checkAll = [&](const std::string& dpi) {
+    for (bool events : {false, true}) {
+      if (events) Form->SetupAddEvent();
+      else Form->SetupAddAction();
+      const auto count = events ? EventTypes.size() : ActionTypes.size();
+      for (size_t i = 0; i < count; ++i) {
+        std::string name = events ? EventTypes[i]->Name() : ActionTypes[i]->Name();
+        ClickType(name);
+        ExpectTidy(Form->Handle(), name + " at " + dpi);
+      }
+    }
+  };
+  ShowModalAndThen(*Form, [&] {
+    int dpi = Form->Dpi();
+    checkAll(IntToStr(dpi));
+    RECT window;
+    GetWindowRect(Form->Handle(), &window);
+    RECT doubled{window.left, window.top, window.left + 2 * (window.right - window.left),
+                 window.top + 2 * (window.bottom - window.top)};
+    SendMessageW(Form->Handle(), WM_DPICHANGED, MAKEWPARAM(2 * dpi, 2 * dpi), reinterpret_cast<LPARAM>(&doubled));
+    checkAll(IntToStr(2 * dpi));
+    Form->SetModalResult(mrCancel);
+  });
+}
+
+TEST_F(TItemsFormTest, DialogTextsGoThroughTheFormTextPaths) {
+  SetFormTextTranslator([](std::string_view path, std::string_view) -> std::string {
+    if (path == "TFORM_ITEMS.GROUPBOX_CONFIG.CAPTION") return "Einstellungen:";
+    if (path == "TFORM_ACTIONSHUTDOWN.CHECKBOX_FORCE.CAPTION") return "Erzwingen";
+    return "";
+  });
+  Form = std::make_unique<TForm_Items>();
+  SetFormTextTranslator(nullptr);
+  EXPECT_EQ(WindowText(Form->GroupBox_Config.Handle()), "Einstellungen:");
+  Form->SetupAddAction();
+  EXPECT_NE(FindChild(Form->GroupBox_Config.Handle(), L"Button", "Erzwingen"), nullptr);
+}
+
+}  // namespace

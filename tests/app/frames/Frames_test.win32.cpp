@@ -1,0 +1,166 @@
+// Every frame round trip: a settings string loaded into an item, the item into its frame, the
+// controls as they show it and as the user changes them, and what the frame saves into a new item.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/frames/uPlannerFrameList.win32.h"
+#include "core/uActionRegistry.h"
+#include "core/uEventRegistry.h"
+#include "FrameControls.win32.h"
+#include "ui/Application.win32.h"
+#include "ui/StdCtrls.win32.h"
+
+namespace {
+
+class TFramesTest : public testing::Test {
+protected:
+  void SetUp() override {
+    Application().Initialize();
+    RegisterEventTypes();
+    RegisterActionTypes();
+    Host.Create({.Name = "TForm_FrameHost", .Caption = "Frames", .ClientWidth = 340, .ClientHeight = 280});
+    Frames = BuildFrameList();
+  }
+  void TearDown() override { Frames.reset(); }
+
+  TForm Host;
+  std::unique_ptr<TPlannerFrameList> Frames;
+};
+
+// A new item of the type, with its defaults.
+struct TNewItem {
+  std::unique_ptr<TZeEventObject> Event;
+  std::unique_ptr<TZeActionObject> Action;
+  explicit TNewItem(const std::string& id) : Event(CreateEventByID(id)), Action(Event ? nullptr : CreateActionByID(id)) {}
+  TPlannerItem Item() const {
+    if (Event) return Event.get();
+    return Action.get();
+  }
+  std::string Settings() const { return Event ? Event->GetSettingsString() : Action->GetSettingsString(); }
+  void SetSettings(const std::string& text) {
+    if (Event) Event->SetSettingsString(text);
+    else Action->SetSettingsString(text);
+  }
+};
+
+const char* const MessageOff = "MINIMIZEALLWINDOWS=False;DISABLERESTART=False;DISABLECANCEL=False;DISABLEEXIT=False;";
+
+TEST_F(TFramesTest, EachFrameShowsTheStoredSettingsAndSavesWhatTheControlsHold) {
+  const struct {
+    const char* ID;
+    std::string In;
+    TControlValues Shown, Typed;
+    std::string Out;
+  } cases[] = {
+      {"Countdown", "TIME=1:02:03;", {{"SpinEdit_Hours", "1"}, {"SpinEdit_Minutes", "2"}, {"SpinEdit_Seconds", "3"}}, {},
+       "TIME=1:02:03;"},
+      {"Countdown", "TIME=1:02:03;", {}, {{"SpinEdit_Hours", "0"}, {"SpinEdit_Minutes", "0"}, {"SpinEdit_Seconds", "0"}},
+       "TIME=0:00:00;"},
+      {"Countdown", "TIME=0:00:00;", {}, {{"SpinEdit_Minutes", "150"}, {"SpinEdit_Seconds", "75"}}, "TIME=2:31:15;"},
+      // Hours beyond the box's 9999 stay as they are until the user changes the time.
+      {"Countdown", "TIME=100000:00:00;", {{"SpinEdit_Hours", "9999"}}, {}, "TIME=100000:00:00;"},
+      {"Countdown", "TIME=100000:00:00;", {}, {{"SpinEdit_Seconds", "1"}}, "TIME=9999:00:01;"},
+      {"Countdown", "TIME=0:00:-5;", {{"SpinEdit_Seconds", "5"}}, {}, "TIME=0:00:0-5;"},
+
+      {"Message", "TEXT=Backup done;SECONDS=125;STAYONTOP=True;DISABLEEXIT=True;",
+       {{"Memo_Message", "Backup done"}, {"SpinEdit_Minutes", "2"}, {"SpinEdit_Seconds", "5"}, {"CB_StayOnTop", "1"},
+        {"CB_DisableExit", "1"}, {"CB_DisableCancel", "0"}, {"CB_DisableRestart", "0"}, {"CB_MinimizeAllWindows", "0"}},
+       {},
+       "TEXT=Backup done;SECONDS=125;MINIMIZEALLWINDOWS=False;DISABLERESTART=False;DISABLECANCEL=False;"
+       "DISABLEEXIT=True;STAYONTOP=True;"},
+      {"Message", "TEXT=x;SECONDS=125;", {},
+       {{"Memo_Message", "Line 1\r\nLine 2"}, {"CB_MinimizeAllWindows", "1"}, {"CB_DisableCancel", "1"},
+        {"CB_DisableRestart", "1"}},
+       "TEXT=Line 1%0D%0ALine 2;SECONDS=125;MINIMIZEALLWINDOWS=True;DISABLERESTART=True;DISABLECANCEL=True;"
+       "DISABLEEXIT=False;STAYONTOP=False;"},
+      {"Message", "SECONDS=125;", {}, {{"SpinEdit_Minutes", "0"}, {"SpinEdit_Seconds", "0"}},
+       std::string("TEXT=;SECONDS=1;") + MessageOff + "STAYONTOP=False;"},
+      {"Message", "SECONDS=125;", {}, {{"SpinEdit_Minutes", "0"}, {"SpinEdit_Seconds", "75"}},
+       std::string("TEXT=;SECONDS=75;") + MessageOff + "STAYONTOP=False;"},
+      // Stored times the boxes cannot show, kept while untouched.
+      {"Message", "SECONDS=600000;", {{"SpinEdit_Minutes", "9999"}, {"SpinEdit_Seconds", "0"}}, {},
+       std::string("TEXT=;SECONDS=600000;") + MessageOff + "STAYONTOP=False;"},
+      {"Message", "SECONDS=0;", {{"SpinEdit_Minutes", "0"}, {"SpinEdit_Seconds", "0"}}, {},
+       std::string("TEXT=;SECONDS=0;") + MessageOff + "STAYONTOP=False;"},
+
+      {"Shutdown", "FORCE=True;", {{"CheckBox_Force", "1"}, {"CheckBox_RestartApps", "0"}}, {{"CheckBox_RestartApps", "1"}},
+       "FORCE=True;RESTARTAPPS=True;"},
+      {"Reboot", "RESTARTAPPS=True;", {{"CheckBox_Force", "0"}, {"CheckBox_RestartApps", "1"}}, {{"CheckBox_Force", "1"}},
+       "FORCE=True;RESTARTAPPS=True;"},
+      {"Logoff", "FORCE=True;", {{"CheckBox_Force", "1"}}, {{"CheckBox_Force", "0"}}, "FORCE=False;"},
+      {"Sleep", "DISABLEWAKEEVENT=True;", {{"CB_Force", "0"}, {"CB_DisableWakeEvent", "1"}}, {{"CB_Force", "1"}},
+       "FORCE=True;DISABLEWAKEEVENT=True;"},
+      {"Hibernate", "FORCE=True;", {{"CB_Force", "1"}, {"CB_DisableWakeEvent", "0"}}, {{"CB_DisableWakeEvent", "1"}},
+       "FORCE=True;DISABLEWAKEEVENT=True;"},
+
+      {"Utilities", "ACTION=3;PAUSESECONDS=10;",
+       {{"RB_CloseApplication", "0"}, {"RB_RestartEvents", "0"}, {"RB_Pause", "1"}, {"SpinEdit_PauseSeconds", "10"}},
+       {{"RB_CloseApplication", "1"}}, "ACTION=1;PAUSESECONDS=10;"},
+      {"Utilities", "ACTION=1;PAUSESECONDS=10;", {}, {{"RB_Pause", "1"}, {"SpinEdit_PauseSeconds", "90"}},
+       "ACTION=3;PAUSESECONDS=90;"},
+      // No button stands for 0: none is selected, and 0 is saved.
+      {"Utilities", "ACTION=0;PAUSESECONDS=10;",
+       {{"RB_CloseApplication", "0"}, {"RB_RestartEvents", "0"}, {"RB_Pause", "0"}}, {}, "ACTION=0;PAUSESECONDS=10;"},
+      {"Utilities", "ACTION=0;PAUSESECONDS=10;", {}, {{"RB_RestartEvents", "1"}}, "ACTION=2;PAUSESECONDS=10;"},
+      {"Utilities", "ACTION=2;PAUSESECONDS=100000;", {{"SpinEdit_PauseSeconds", "86400"}}, {},
+       "ACTION=2;PAUSESECONDS=100000;"},
+      {"Utilities", "ACTION=2;PAUSESECONDS=0;", {{"SpinEdit_PauseSeconds", "1"}}, {}, "ACTION=2;PAUSESECONDS=0;"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.ID) + " " + c.In);
+    TNewItem item(c.ID);
+    item.SetSettings(c.In);
+    TFrame* frame = Frames->FindFrame(ItemClass(item.Item()));
+    ASSERT_NE(frame, nullptr);
+    Frames->ShowFrame(*frame, Host);
+    Host.Show();
+    Frames->LoadFrom(item.Item());
+    EXPECT_EQ(ReadControls(frame->Handle(), c.Shown), c.Shown);
+    SetControls(frame->Handle(), c.Typed);
+    TNewItem saved(c.ID);
+    Frames->SaveTo(saved.Item());
+    EXPECT_EQ(saved.Settings(), c.Out);
+  }
+  Host.Hide();
+}
+
+TEST_F(TFramesTest, FrameRefusesAnItemOfAnotherClassBeforeChangingAnything) {
+  TNewItem logoff("Logoff"), shutdown("Shutdown");
+  shutdown.SetSettings("FORCE=True;");
+  auto* frame = dynamic_cast<IPlannerFrameSettings*>(Frames->FindFrame(ItemClass(logoff.Item())));
+  ASSERT_NE(frame, nullptr);
+  frame->LoadFrom(logoff.Item());
+  EXPECT_THROW(frame->LoadFrom(shutdown.Item()), EInvalidCast);
+  EXPECT_THROW(frame->LoadFrom(TNewItem("Countdown").Item()), EInvalidCast);
+  EXPECT_THROW(frame->SaveTo(shutdown.Item()), EInvalidCast);
+  EXPECT_EQ(shutdown.Settings(), "FORCE=True;RESTARTAPPS=False;");
+  frame->SaveTo(logoff.Item());
+  EXPECT_EQ(logoff.Settings(), "FORCE=False;");
+}
+
+TEST_F(TFramesTest, CtrlAInTheMessageTextSelectsAllOfIt) {
+  TNewItem message("Message");
+  message.SetSettings("TEXT=Hello world;");
+  TFrame* frame = Frames->FindFrame(ItemClass(message.Item()));
+  ASSERT_NE(frame, nullptr);
+  Frames->ShowFrame(*frame, Host);
+  Host.Show();
+  Frames->LoadFrom(message.Item());
+  HWND memo = NamedControl(frame->Handle(), "Memo_Message");
+  SendMessageW(memo, EM_SETSEL, 0, 0);
+  BYTE keys[256];
+  GetKeyboardState(keys);
+  keys[VK_CONTROL] = 0x80;
+  SetKeyboardState(keys);
+  SendMessageW(memo, WM_KEYDOWN, 'A', 1);
+  keys[VK_CONTROL] = 0;
+  SetKeyboardState(keys);
+  DWORD start = 0, end = 0;
+  SendMessageW(memo, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0u);
+  EXPECT_EQ(end, 11u);
+  Host.Hide();
+}
+
+}  // namespace

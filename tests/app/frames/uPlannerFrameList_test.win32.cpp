@@ -1,0 +1,200 @@
+// The frame list: which frame belongs to an item, showing and hiding frames in a host with their
+// notifications, dropped files, registration and the frames of the program's types.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/frames/uPlannerFrameList.win32.h"
+#include "core/uActionRegistry.h"
+#include "core/uEventRegistry.h"
+#include "support/FakeItems.h"
+#include "ui/Application.win32.h"
+#include "ui/StdCtrls.win32.h"
+
+namespace {
+
+std::vector<std::string>* journal = nullptr;
+
+void Note(const std::string& what) {
+  if (journal) journal->push_back(what);
+}
+
+// A frame for the fake action that tells its visibility and takes files.
+class TForm_Watching : public TFrame, public IPlannerFrame, public IPlannerFrameVisibility, public IPlannerFrameDropFiles {
+public:
+  static constexpr const char* ClassName = "TForm_Watching";
+  TForm_Watching() { Create({.Name = ClassName}); }
+  ~TForm_Watching() override { Note("freed watching"); }
+  const std::type_info& GetObjectClass() const override { return typeid(TFakeAction); }
+  void VisibilityChanged(bool hidden) override { Note(hidden ? "watching hidden" : "watching shown"); }
+  void DropFiles(const std::vector<std::string>& fileNames) override { Note("dropped " + fileNames.front()); }
+};
+
+// A frame for the fake event with no optional interface.
+class TForm_Plain : public TFrame, public IPlannerFrame {
+public:
+  static constexpr const char* ClassName = "TForm_Plain";
+  TForm_Plain() { Create({.Name = ClassName}); }
+  ~TForm_Plain() override { Note("freed plain"); }
+  const std::type_info& GetObjectClass() const override { return typeid(TFakeEvent); }
+};
+
+class TForm_NotAPlannerFrame : public TFrame {
+public:
+  static constexpr const char* ClassName = "TForm_NotAPlannerFrame";
+};
+
+class TForm_Failing : public TFrame, public IPlannerFrame {
+public:
+  static constexpr const char* ClassName = "TForm_Failing";
+  TForm_Failing() { throw Exception("No room for the frame"); }
+  const std::type_info& GetObjectClass() const override { return typeid(TFakeEvent); }
+};
+
+class TFrameListTest : public testing::Test {
+protected:
+  void SetUp() override {
+    Application().Initialize();
+    journal = &Journal;
+    Host.Create({.Name = "TForm_FrameHost", .Caption = "Frames", .ClientWidth = 300, .ClientHeight = 200});
+    TPlannerFrameClassList classes;
+    classes.Register(FrameClass<TForm_Watching>());
+    classes.Register(FrameClass<TForm_Plain>());
+    List = classes.CreateFrameList();
+    List->OnChange = [this](TPlannerFrameList&) { Note("changed"); };
+    Watching = List->Frames()[0].get();
+    Plain = List->Frames()[1].get();
+  }
+  void TearDown() override {
+    List.reset();
+    journal = nullptr;
+  }
+  std::vector<std::string> Take() { return std::exchange(Journal, {}); }
+
+  std::vector<std::string> Journal;
+  TForm Host;
+  std::unique_ptr<TPlannerFrameList> List;
+  TFrame* Watching = nullptr;
+  TFrame* Plain = nullptr;
+  std::unique_ptr<TZeActionObject> Action = TZeActionObject::Create<TFakeAction>();
+  std::unique_ptr<TZeEventObject> Event = TZeEventObject::Create<TFakeEvent>();
+  std::unique_ptr<TZeEventObject> Battery = TZeEventObject::Create<TFakeBatteryEvent>();
+};
+
+using TStrings = std::vector<std::string>;
+
+TEST_F(TFrameListTest, FrameOfAnItemIsTheOneForItsExactClass) {
+  EXPECT_EQ(List->FindFrame(ItemClass(Action.get())), Watching);
+  EXPECT_EQ(List->FindFrame(ItemClass(Event.get())), Plain);
+  // The battery fake is a subclass of the fake event: it has no frame.
+  EXPECT_EQ(List->FindFrame(ItemClass(Battery.get())), nullptr);
+}
+
+TEST_F(TFrameListTest, ShowingAndHidingTellTheFrameAndChangeOnceForEachOuterStep) {
+  const struct {
+    const char* Step;
+    std::function<void()> Act;
+    TStrings Notes;
+    TFrame* Current;
+  } steps[] = {
+      {"show watching", [&] { EXPECT_TRUE(List->ShowFrameFor(Action.get(), Host)); }, {"watching shown", "changed"}, Watching},
+      {"show it again", [&] { List->ShowFrame(*Watching, Host); }, {"watching hidden", "watching shown", "changed"}, Watching},
+      {"switch to plain", [&] { EXPECT_TRUE(List->ShowFrameFor(Event.get(), Host)); }, {"watching hidden", "changed"}, Plain},
+      {"a type without frame", [&] { EXPECT_FALSE(List->ShowFrameFor(Battery.get(), Host)); }, {"changed"}, nullptr},
+      {"again without frame: nothing changes", [&] { EXPECT_FALSE(List->ShowFrameFor(Battery.get(), Host)); }, {}, nullptr},
+      {"show watching", [&] { List->ShowFrame(*Watching, Host); }, {"watching shown", "changed"}, Watching},
+      {"hide it", [&] { List->HideCurrent(); }, {"watching hidden", "changed"}, nullptr},
+  };
+  for (const auto& step : steps) {
+    step.Act();
+    EXPECT_EQ(Take(), step.Notes) << step.Step;
+    EXPECT_EQ(List->Current(), step.Current) << step.Step;
+    EXPECT_EQ(List->HasCurrent(), step.Current != nullptr) << step.Step;
+    for (TFrame* frame : {Watching, Plain}) {
+      bool shown = frame == step.Current;
+      EXPECT_EQ(frame->Host(), shown ? &Host : nullptr) << step.Step << " " << frame->Name();
+      EXPECT_EQ(GetAncestor(frame->Handle(), GA_PARENT) == Host.Handle(), shown) << step.Step << " " << frame->Name();
+    }
+  }
+}
+
+TEST_F(TFrameListTest, ShownFrameFillsItsHost) {
+  List->ShowFrame(*Plain, Host);
+  Host.Show();
+  RECT frame, host;
+  GetClientRect(Plain->Handle(), &frame);
+  GetClientRect(Host.Handle(), &host);
+  EXPECT_EQ(frame.right, host.right);
+  EXPECT_EQ(frame.bottom, host.bottom);
+  EXPECT_TRUE(IsWindowVisible(Plain->Handle()));
+  List->HideCurrent();
+  EXPECT_FALSE(IsWindowVisible(Plain->Handle()));
+  Host.Hide();
+}
+
+TEST_F(TFrameListTest, DroppedFilesReachOnlyACurrentFrameThatTakesThem) {
+  EXPECT_FALSE(List->CanDropFiles());
+  List->DropFiles({"C:\\a.txt"});
+  List->ShowFrame(*Plain, Host);
+  EXPECT_FALSE(List->CanDropFiles());
+  List->DropFiles({"C:\\b.txt"});
+  List->ShowFrame(*Watching, Host);
+  EXPECT_TRUE(List->CanDropFiles());
+  Take();
+  List->DropFiles({"C:\\c.txt", "C:\\d.txt"});
+  EXPECT_EQ(Take(), TStrings{"dropped C:\\c.txt"});
+}
+
+TEST_F(TFrameListTest, DestroyingTheListHidesTheCurrentFrameFirst) {
+  List->ShowFrame(*Watching, Host);
+  Take();
+  List->OnChange = nullptr;
+  List.reset();
+  EXPECT_EQ(Take(), (TStrings{"watching hidden", "freed watching", "freed plain"}));
+}
+
+TEST_F(TFrameListTest, RegisteringAClassThatIsNoPlannerFrameFails) {
+  TPlannerFrameClassList classes;
+  try {
+    classes.Register(FrameClass<TForm_NotAPlannerFrame>());
+    FAIL() << "registered";
+  } catch (const EPlannerFrame& e) {
+    EXPECT_STREQ(e.what(), "Frame class \"TForm_NotAPlannerFrame\" is not compatible.");
+  }
+}
+
+TEST_F(TFrameListTest, FrameThatFailsToBuildFreesTheOnesMadeBefore) {
+  TPlannerFrameClassList classes;
+  classes.Register(FrameClass<TForm_Plain>());
+  classes.Register(FrameClass<TForm_Failing>());
+  Take();
+  EXPECT_THROW(classes.CreateFrameList(), Exception);
+  EXPECT_EQ(Take(), TStrings{"freed plain"});
+}
+
+TEST(ProgramFrames, EveryTypeWithSettingsHasAFrameForExactlyItsClassInTheFixedOrder) {
+  Application().Initialize();
+  RegisterEventTypes();
+  RegisterActionTypes();
+  std::unique_ptr<TPlannerFrameList> list = BuildFrameList();
+  std::vector<std::string> names;
+  for (const auto& frame : list->Frames()) names.push_back(frame->Name());
+  EXPECT_EQ(names, (TStrings{"TForm_ActionHibernate", "TForm_ActionLogoff", "TForm_ActionMessage", "TForm_ActionReboot",
+                             "TForm_ActionShutdown", "TForm_ActionSleep", "TForm_ActionUtilities",
+                             "TForm_EventCountdown"}));
+  auto check = [&](TPlannerItem item, const std::string& id) {
+    TFrame* frame = list->FindFrame(ItemClass(item));
+    if (id == "Lock") {
+      EXPECT_EQ(frame, nullptr);
+      return;
+    }
+    ASSERT_NE(frame, nullptr) << id;
+    EXPECT_EQ(dynamic_cast<IPlannerFrame&>(*frame).GetObjectClass(), ItemClass(item)) << id;
+    EXPECT_NE(dynamic_cast<IPlannerFrameSettings*>(frame), nullptr) << id;
+  };
+  for (const auto& action : ActionTypes) check(action.get(), action->ID());
+  for (const auto& event : EventTypes) check(event.get(), event->ID());
+}
+
+}  // namespace
