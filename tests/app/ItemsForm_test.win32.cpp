@@ -215,10 +215,6 @@ TEST_F(TItemsFormTest, SavingAnEditedItemWithoutChangesKeepsItsSettingsByteForBy
   }
 }
 
-bool Overlap(const RECT& a, const RECT& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 // The visible child windows directly inside the parent, in its client coordinates.
 std::vector<std::pair<HWND, RECT>> VisibleChildren(HWND parent) {
   std::vector<std::pair<HWND, RECT>> children;
