@@ -1,0 +1,158 @@
+// The main window: the live configuration (the event list, the logic and the action list, whose
+// rows hold each item's type ID and settings string), the planner's only client, the status bar,
+// the tray icon with its menu, and the start and end of the program's session.
+#pragma once
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/MainForm.h"
+#include "app/uCommandDispatcher.h"
+#include "core/uPresets.h"
+#include "services/uTimer.h"
+#include "ui/Actions.win32.h"
+#include "ui/ComCtrls.win32.h"
+#include "ui/Forms.win32.h"
+#include "ui/ImageLists.win32.h"
+#include "ui/ListViews.win32.h"
+#include "ui/Menus.win32.h"
+#include "ui/StdCtrls.win32.h"
+#include "ui/ToolBars.win32.h"
+#include "ui/TrayIcon.win32.h"
+
+class TForm_Items;
+
+class TForm_Main : public TForm, public IConfigurationHolder {
+public:
+  // Needs the planner, the registries and the settings; hooks the planner's callbacks and loads
+  // the default preset. Rows are added and edited in the items dialog. The tray shell is the
+  // system's unless a test hands in its own.
+  explicit TForm_Main(TForm_Items& items, ITrayShell& trayShell = SystemTrayShell());
+  ~TForm_Main() override;
+
+  // Whether the program shows this window when its message loop starts (the settings may keep it
+  // in the tray).
+  bool ShowOnLaunch() const { return FShowOnLaunch; }
+
+  // The live configuration, for presets and the planner.
+  TZeLogic GetSelectedLogic() override;
+  // Raises Exception "Unknown logic selected: %d" for a value that no line carries.
+  void SelectLogic(TZeLogic logic) override;
+  TZeEvents GetEvents() override;
+  TZeActions GetActions() override;
+  void SetEvents(const TZeEvents& events) override;
+  void SetActions(const TZeActions& actions) override;
+
+  // Rows from items and back. A row takes the item's name, description, status, settings string
+  // and type ID; the Row functions give the registry's prototype loaded with the row, or nullptr
+  // for a row outside the list or of an unknown type.
+  int AddEventRow(const TZeEventObject* item, int index);
+  int AddActionRow(const TZeActionObject* item, int index);
+  TZeEventObject* RowToEvent(int index);
+  TZeActionObject* RowToAction(int index);
+  int EventRowCount() const { return LV_Events.ItemCount(); }
+  int ActionRowCount() const { return LV_Actions.ItemCount(); }
+
+  // The list commands; each works on the selected row.
+  void AddEvent(TRowInsertPosition position);
+  void AddAction(TRowInsertPosition position);
+  void EditEvent();
+  void EditAction();
+  void RemoveSelectedEvent() { LV_Events.DeleteItem(LV_Events.Selected()); }
+  void RemoveSelectedAction() { LV_Actions.DeleteItem(LV_Actions.Selected()); }
+  void MoveEventUp();
+  void MoveEventDown();
+  void MoveActionUp();
+  void MoveActionDown();
+
+  // Both lists in the window's font, or one point larger.
+  void ApplyTablesFontSize(bool increase);
+  // The status bar's text and the tray hint (the text itself when Hint is empty).
+  void SetStatus(const std::string& text, const std::string& hint);
+  // The status columns from the planner, and while it is active the running time.
+  void RefreshStatus();
+  void ShowOrHideWindow(bool hide);
+  void ToggleWindow() { ShowOrHideWindow(IsWindowVisible(Handle()) != FALSE); }
+  // Copies the window's position and size and the column widths into the settings.
+  void SaveWindowPlacement();
+  // Once per run: the placement into the settings and the default preset saved.
+  void PrepareExit();
+
+  TCommandDispatcher& Dispatcher() { return FDispatcher; }
+
+  TImageList ImageList_Icons;
+  TActionList ActionList;
+  TAction Action_StartEvents, Action_StopEvents, Action_Now, Action_RestoreHide, Action_Exit;
+  TMainMenu MainMenu;
+  TPopupMenu PM_Events, PM_Actions, PM_Tray;
+  TPanel Panel_EventsCtrls;
+  TToolBar ToolBar_Events;
+  TLabel Label_Logic;
+  TComboBox CB_Logic;
+  TToolBar ToolBar_LogicHelp;
+  TToolBar ToolBar_Main;
+  TListView LV_Events;
+  TPanel Panel_AddEvent;
+  TToolBar ToolBar_Actions;
+  TListView LV_Actions;
+  TPanel Panel_AddAction;
+  TStatusBar StatusBar;
+  TTrayIcon TrayIcon;
+  TTimerEx Timer_Status;
+  TMenuItem* MI_TrayStart = nullptr;
+  TMenuItem* MI_TrayStop = nullptr;
+
+protected:
+  LRESULT WndProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+
+private:
+  class TListsLayout;
+
+  void CreateControls();
+  void CreateMenus();
+  void CreateListMenu(TPopupMenu& menu, const std::string& kind, bool events);
+  void InitForm();
+  void FillLogicCombo();
+  void RestoreWindowPlacement();
+  void HookPlanner();
+  // The settings that keep the column widths of each list.
+  std::vector<std::pair<std::string*, TListView*>> ColumnWidthSettings();
+
+  void PlannerMessage(TPlannerMessageKind kind, const std::string& text);
+  void PlannerBeforeStart();
+  void PlannerStarted();
+  void PlannerStopped();
+  void PlannerFinished();
+  void ShowBalloon(const std::string& title, const std::string& text);
+
+  void SetRunningState(bool running);
+  void SetStartStopControls(bool showStart);
+  void SetTrayPicture(int image);
+  void RememberWindowState();
+  void FormWindowStateChange();
+  void FormClose(TCloseAction& action);
+  void TrayIconDblClick();
+  void TrayIconMouseUp(TMouseButton button, int x, int y);
+  void ListClick(TListView& list, TPanel& placeholder, bool events);
+  void ListDblClick(TListView& list, bool events);
+  void StatusBarDrawPanel(int panel, HDC dc, const RECT& rect);
+  void ActionStartEventsExecute();
+
+  TForm_Items& FItems;
+  TCommandDispatcher FDispatcher;
+  TBox FEventsControls{TBox::TDirection::Row, 6};
+  TBox FTopRow{TBox::TDirection::Row, 6};
+  std::unique_ptr<TListsLayout> FLists;
+  TBox FColumn{TBox::TDirection::Column, 4};
+  bool FShowOnLaunch = true;
+  bool FShowStart = true;
+  bool FExitPrepared = false;
+  int FTrayImage = -1;
+  TWindowState FLastWindowState = TWindowState::Normal;
+  int FStartButton = -1;
+  IConfigurationHolder* FPreviousHolder = nullptr;
+};
+
+// The program's main window, while it exists.
+extern TForm_Main* Form_Main;
