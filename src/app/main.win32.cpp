@@ -1,32 +1,65 @@
-// The program's entry point.
+// The program's entry point: it brings up the storage folder, the settings, the planner with its
+// registries and the windows, runs the message loop and saves the settings at the end.
+#include <exception>
+#include <memory>
+
+#include "app/ItemsForm.win32.h"
+#include "app/MainForm.win32.h"
+#include "app/MessageForm.win32.h"
+#include "app/uSettings.h"
+#include "app/uStorage.h"
+#include "core/uActionRegistry.h"
+#include "core/uEventRegistry.h"
+#include "core/uPlanner.h"
+#include "items/actions/uSystemPower.h"
 #include "lib/WinApi.win32.h"
-#include "services/uWin32MessageLoop.win32.h"
+#include "ui/Application.win32.h"
 
 namespace {
 
-LRESULT CALLBACK MainWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_DESTROY) {
-    PostQuitMessage(0);
-    return 0;
+constexpr char kRedirectFileName[] = "Storage.ini";
+constexpr char kMaker[] = "qalvo";
+constexpr char kProduct[] = "Zentrio";
+
+int RunProgram() {
+  InitStorage(kRedirectFileName, kMaker, kProduct);
+  LoadAppSettings(GetSettingsFileName());
+
+  Application().Initialize();
+  Application().SetTitle(kProduct);
+
+  CreatePlanner();
+  RegisterEventTypes();
+  RegisterActionTypes();
+  // The actions reach the machine and the user through these seams.
+  SetSystemPower(&Win32SystemPower());
+  InstallMessageActionDialog();
+
+  int exitCode;
+  {
+    TForm_Items items;
+    TForm_Main main(items);
+    if (StartEventsOnProgramLaunch) main.Dispatcher().Start(sfQuiet);
+    if (main.ShowOnLaunch()) main.Show();
+    exitCode = Application().Run();
+    // Done already when the window closed or the exit command ran; this covers any other end.
+    main.PrepareExit();
   }
-  return DefWindowProcW(window, msg, wParam, lParam);
+  // A failed save is not reported.
+  SaveAppSettings(GetSettingsFileName());
+  FreePlanner();
+  FreeActionList(ActionTypes);
+  FreeEventList(EventTypes);
+  return exitCode;
 }
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
-  TWin32MessageLoop& loop = Win32MessageLoop();
-  SetMessageLoop(&loop);
-  WNDCLASSEXW wc = {sizeof wc};
-  wc.lpfnWndProc = MainWindowProc;
-  wc.hInstance = instance;
-  wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  wc.lpszClassName = L"TForm_Main";
-  RegisterClassExW(&wc);
-  HWND window = CreateWindowExW(0, wc.lpszClassName, L"Zentrio", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                                CW_USEDEFAULT, 640, 480, nullptr, nullptr, instance, nullptr);
-  ShowWindow(window, show);
-  return loop.Run();
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  try {
+    return RunProgram();
+  } catch (const std::exception& e) {
+    Application().ShowException(e.what());
+    return 1;
+  }
 }
