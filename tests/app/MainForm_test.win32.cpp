@@ -313,6 +313,34 @@ TEST_F(MainFormTest, ThePlacementComesFromTheSettingsAndGoesBackOnClose) {
   EXPECT_EQ(Rows(Form->LV_Events), "Countdown|Wait 0:01:17|");
 }
 
+TEST_F(MainFormTest, ClosingHidesWhenTheSettingAsksAndTheSessionsEndSavesAtOnce) {
+  struct {
+    const char* how;
+    bool minimizeOnClose;
+    UINT msg;
+    WPARAM wParam;
+    bool hidden, quits, saved;
+  } cases[] = {
+      {"close button, hiding", true, WM_CLOSE, 0, true, false, false},
+      {"close button", false, WM_CLOSE, 0, true, true, true},
+      {"end of the session", false, WM_ENDSESSION, TRUE, false, false, true},
+      {"session goes on", false, WM_ENDSESSION, FALSE, false, false, false},
+  };
+  for (const auto& c : cases) {
+    MinimizeOnCloseClick = c.minimizeOnClose;
+    MainPosX = -1;
+    DeleteFileW(Widen(GetPresetFileName("[default]")).c_str());
+    CreateForm().Show();
+    SendMessageW(Form->Handle(), c.msg, c.wParam, 0);
+    MessageLoop().ProcessMessages();
+    EXPECT_EQ(!IsWindowVisible(Form->Handle()), c.hidden) << c.how;
+    EXPECT_EQ(DropQuitRequest(), c.quits) << c.how;
+    EXPECT_EQ(MainPosX > 0, c.saved) << c.how;
+    EXPECT_EQ(FileExists(GetPresetFileName("[default]")), c.saved) << c.how;
+    Form.reset();
+  }
+}
+
 TEST_F(MainFormTest, WithoutAPositionTheWindowOpensCentredAtItsDesignedSize) {
   MainPosX = 0;
   MainPosY = 70;
