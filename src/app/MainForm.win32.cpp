@@ -237,8 +237,8 @@ void TForm_Main::CreateControls() {
                           .BackColor = window, .TextColor = clNavy, .OnClick = [this] {
                             if (!Planner->IsActive()) AddAction(rpEnd);
                           }});
-  LV_Events.OnClick = [this] { ListClick(LV_Events, Panel_AddEvent, true); };
-  LV_Actions.OnClick = [this] { ListClick(LV_Actions, Panel_AddAction, false); };
+  LV_Events.OnClick = [this] { ListClick(Panel_AddEvent, true); };
+  LV_Actions.OnClick = [this] { ListClick(Panel_AddAction, false); };
   LV_Events.OnDblClick = [this] { ListDblClick(LV_Events, true); };
   LV_Actions.OnDblClick = [this] { ListDblClick(LV_Actions, false); };
 
@@ -463,7 +463,7 @@ void TForm_Main::MoveActionDown() {
   MoveListViewItem(LV_Actions, LV_Actions.Selected(), LV_Actions.Selected() + 1, true);
 }
 
-void TForm_Main::ListClick(TListView& list, TPanel& placeholder, bool events) {
+void TForm_Main::ListClick(TPanel& placeholder, bool events) {
   if (Planner->IsActive() || !placeholder.Visible()) return;
   events ? AddEvent(rpEnd) : AddAction(rpEnd);
 }

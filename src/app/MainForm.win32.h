@@ -134,7 +134,7 @@ private:
   void FormClose(TCloseAction& action);
   void TrayIconDblClick();
   void TrayIconMouseUp(TMouseButton button, int x, int y);
-  void ListClick(TListView& list, TPanel& placeholder, bool events);
+  void ListClick(TPanel& placeholder, bool events);
   void ListDblClick(TListView& list, bool events);
   void StatusBarDrawPanel(int panel, HDC dc, const RECT& rect);
   void ActionStartEventsExecute();
