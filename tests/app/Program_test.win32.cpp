@@ -1,6 +1,6 @@
 // The real program, started from a copy in a folder of its own with its storage folder elsewhere:
-// it opens where its settings say with the lists of its default preset, and closing it writes
-// both back.
+// it opens where its settings say with the lists of its default preset, closing it writes both
+// back, and a run whose last action closes the program ends the process.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -67,19 +67,26 @@ private:
   PROCESS_INFORMATION FProcess{};
 };
 
-TEST(Program, RestoresAndSavesItsPlacementAndDefaultPreset) {
-  TTempFolder programFolder, storage;
-  std::string exe = programFolder / "Zentrio.exe";
-  ASSERT_TRUE(CopyFileW(Widen(ProgramPath()).c_str(), Widen(exe).c_str(), FALSE));
-  WriteFileAtomically(programFolder / "Storage.ini", storage.Path());
-  WriteFileAtomically(storage / "Settings.ini",
-                      "[General]\r\nShowTrayMessages=0\r\n[Positions]\r\nMainPosX=50\r\nMainPosY=60\r\n"
-                      "MainWidth=640\r\nMainHeight=480\r\nEventsListColumnWidths=111|222|133|\r\n");
-  ForceDirectories(storage / "Presets");
-  WriteFileAtomically(storage / "Presets\\[default].spr",
-                      "[General]\r\nLogic=2\r\n[Event1]\r\nID=Countdown\r\nConfig=Time=0:01:17;\r\n");
+// A copy of the program whose redirect file points at a storage folder of its own.
+struct ProgramCopy {
+  ProgramCopy(const std::string& settings, const std::string& defaultPreset) {
+    EXPECT_TRUE(CopyFileW(Widen(ProgramPath()).c_str(), Widen(Exe).c_str(), FALSE));
+    WriteFileAtomically(Folder / "Storage.ini", Storage.Path());
+    WriteFileAtomically(Storage / "Settings.ini", settings);
+    ForceDirectories(Storage / "Presets");
+    WriteFileAtomically(Storage / "Presets\\[default].spr", defaultPreset);
+  }
+  TTempFolder Folder, Storage;
+  std::string Exe = Folder / "Zentrio.exe";
+};
 
-  ProgramRun program(exe);
+TEST(Program, RestoresAndSavesItsPlacementAndDefaultPreset) {
+  ProgramCopy copy("[General]\r\nShowTrayMessages=0\r\n[Positions]\r\nMainPosX=50\r\nMainPosY=60\r\n"
+                   "MainWidth=640\r\nMainHeight=480\r\nEventsListColumnWidths=111|222|133|\r\n",
+                   "[General]\r\nLogic=2\r\n[Event1]\r\nID=Countdown\r\nConfig=Time=0:01:17;\r\n");
+  TTempFolder& storage = copy.Storage;
+
+  ProgramRun program(copy.Exe);
   HWND window = WaitForMainWindow(program.Id());
   ASSERT_NE(window, nullptr);
   RECT rect;
@@ -104,7 +111,22 @@ TEST(Program, RestoresAndSavesItsPlacementAndDefaultPreset) {
   EXPECT_EQ(preset.ReadInteger("General", "Logic", 0), 2);
   EXPECT_EQ(preset.ReadString("Event1", "ID", ""), "Countdown");
   EXPECT_EQ(preset.ReadString("Event1", "Config", ""), "TIME=0:01:17;");
-  EXPECT_FALSE(FileExists(programFolder / "Settings.ini"));
+  EXPECT_FALSE(FileExists(copy.Folder / "Settings.ini"));
+}
+
+TEST(Program, RunThatEndsByClosingTheProgramEndsTheProcess) {
+  // A countdown of two seconds, a message that times out after one, then "Close application".
+  ProgramCopy copy("[General]\r\nStartEventsOnProgramLaunch=1\r\nShowTrayMessages=0\r\n",
+                   "[General]\r\nLogic=0\r\n[Event1]\r\nID=Countdown\r\nConfig=TIME=0:00:02;\r\n"
+                   "[Action1]\r\nID=Message\r\nConfig=TEXT=Closing;SECONDS=1;\r\n"
+                   "[Action2]\r\nID=Utilities\r\nConfig=ACTION=1;PAUSESECONDS=10;\r\n");
+  ProgramRun program(copy.Exe);
+  ASSERT_NE(WaitForMainWindow(program.Id()), nullptr);
+  EXPECT_EQ(program.WaitForExit(), 0u);
+  // An orderly end: the default preset was written back with the whole configuration.
+  TMemIniFile preset(copy.Storage / "Presets\\[default].spr");
+  EXPECT_EQ(preset.ReadString("Action2", "ID", ""), "Utilities");
+  EXPECT_TRUE(FileExists(copy.Storage / "Settings.ini"));
 }
 
 }  // namespace
