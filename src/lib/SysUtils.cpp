@@ -80,9 +80,10 @@ std::string Render(const TDirective& d, const TFormatArg& arg, std::string_view 
       else if (arg.Kind == K::Signed) value = static_cast<double>(arg.Signed);
       else if (arg.Kind == K::Unsigned) value = static_cast<double>(arg.Unsigned);
       else FormatError(format);
-      char buffer[400];
-      std::snprintf(buffer, sizeof buffer, "%.*f", d.Precision < 0 ? 2 : d.Precision, value);
-      return Pad(buffer, d);
+      int precision = d.Precision < 0 ? 2 : d.Precision;
+      std::string text(std::snprintf(nullptr, 0, "%.*f", precision, value), '\0');
+      std::snprintf(text.data(), text.size() + 1, "%.*f", precision, value);
+      return Pad(text, d);
     }
     case 's': {
       if (arg.Kind != K::Text) FormatError(format);
@@ -96,6 +97,17 @@ std::string Render(const TDirective& d, const TFormatArg& arg, std::string_view 
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The decimal number at format[i], moving i past it; a number beyond int is a format error.
+int ReadNumber(std::string_view format, size_t& i) {
+  int value = 0;
+  for (; i < format.size() && IsDigit(format[i]); ++i) {
+    int digit = format[i] - '0';
+    if (value > (std::numeric_limits<int>::max() - digit) / 10) FormatError(format);
+    value = value * 10 + digit;
+  }
+  return value;
+}
 
 template <typename T>
 bool TryParseDecimal(std::string_view text, T& value) {
@@ -146,19 +158,13 @@ std::string Format(std::string_view format, std::initializer_list<TFormatArg> ar
     size_t j = i;
     while (j < format.size() && IsDigit(format[j])) ++j;
     if (j < format.size() && format[j] == ':' && j > i) {
-      next = std::stoul(std::string(format.substr(i, j - i)));
-      i = j + 1;
+      next = static_cast<size_t>(ReadNumber(format, i));
+      ++i;
     }
     for (; i < format.size() && (format[i] == '-' || format[i] == '0'); ++i)
       (format[i] == '-' ? d.LeftJustify : d.ZeroFill) = true;
-    if (i < format.size() && IsDigit(format[i])) {
-      d.Width = 0;
-      for (; i < format.size() && IsDigit(format[i]); ++i) d.Width = d.Width * 10 + (format[i] - '0');
-    }
-    if (i < format.size() && format[i] == '.') {
-      d.Precision = 0;
-      for (++i; i < format.size() && IsDigit(format[i]); ++i) d.Precision = d.Precision * 10 + (format[i] - '0');
-    }
+    if (i < format.size() && IsDigit(format[i])) d.Width = ReadNumber(format, i);
+    if (i < format.size() && format[i] == '.') d.Precision = ReadNumber(format, ++i);
     if (i >= format.size() || next >= list.size()) FormatError(format);
     d.Type = static_cast<char>(AsciiLower(format[i]) == 'x' ? format[i] : AsciiLower(format[i]));
     out += Render(d, *list[next++], format);

@@ -13,6 +13,8 @@ TEST(Format, DirectivesAndArguments) {
   EXPECT_EQ(Format("%1:s %0:s", {"a", "b"}), "b a");
   EXPECT_EQ(Format("%d", {-9223372036854775807LL - 1}), "-9223372036854775808");
   EXPECT_EQ(Format("plain", {}), "plain");
+  EXPECT_EQ(Format("%.400f", {1.0}), "1." + std::string(400, '0'));
+  EXPECT_EQ(Format("%.1f", {-1e300}).size(), 304u);
 }
 
 TEST(Format, MismatchRaisesConvertError) {
@@ -21,6 +23,10 @@ TEST(Format, MismatchRaisesConvertError) {
   EXPECT_THROW(Format("%s %s", {"one"}), EConvertError);
   EXPECT_THROW(Format("100%", {}), EConvertError);
   EXPECT_THROW(Format("%q", {1}), EConvertError);
+  // Numbers in a directive that no int holds: a translated format string may carry them.
+  EXPECT_THROW(Format("%99999999999d", {1}), EConvertError);
+  EXPECT_THROW(Format("%.99999999999f", {1.0}), EConvertError);
+  EXPECT_THROW(Format("%99999999999999999999:s", {"a"}), EConvertError);
 }
 
 TEST(StrToInt, DecimalWithOptionalSignOnly) {
