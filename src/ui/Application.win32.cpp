@@ -95,11 +95,6 @@ void TApplication::ShowException(const std::string& message) {
   FShowingException = false;
 }
 
-void TApplication::SetBusy(bool busy) {
-  FBusy = busy;
-  ::SetCursor(LoadCursorW(nullptr, busy ? IDC_WAIT : IDC_ARROW));
-}
-
 HWND TApplication::ParkingWindow() {
   if (!FParking)
     FParking = CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,

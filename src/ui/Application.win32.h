@@ -1,5 +1,5 @@
 // The application object: the GUI thread's message loop with its idle pass and keyboard
-// handling, the program's title, the error box for escaped exceptions and the busy cursor.
+// handling, the program's title and the error box for escaped exceptions.
 #pragma once
 #include <functional>
 #include <string>
@@ -41,10 +41,6 @@ public:
   // The error box for a failure that no caller took.
   void ShowException(const std::string& message);
 
-  // The hourglass over every window of the program while Busy.
-  bool Busy() const { return FBusy; }
-  void SetBusy(bool busy);
-
   // A hidden window that holds frames while they are out of sight.
   HWND ParkingWindow();
 
@@ -57,7 +53,6 @@ private:
   bool FInitialized = false;
   std::string FTitle = "Zentrio";
   TForm* FMainForm = nullptr;
-  bool FBusy = false;
   bool FShowingException = false;
   HWND FParking = nullptr;
   std::vector<TActionList*> FActionLists;

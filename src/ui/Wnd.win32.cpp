@@ -7,6 +7,7 @@
 #include "lib/SysUtils.h"
 #include "lib/Utf8.h"
 #include "services/uMessageLoop.h"
+#include "services/uMiscUtils.h"
 #include "ui/Application.win32.h"
 #include "ui/FormTexts.h"
 #include "ui/Menus.win32.h"
@@ -222,8 +223,8 @@ LRESULT TWnd::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_SETCURSOR:
-      if (LOWORD(lParam) == HTCLIENT && (Application().Busy() || FCursor)) {
-        ::SetCursor(LoadCursorW(nullptr, Application().Busy() ? IDC_WAIT : FCursor));
+      if (LOWORD(lParam) == HTCLIENT && (BusyCount() > 0 || FCursor)) {
+        ::SetCursor(LoadCursorW(nullptr, BusyCount() > 0 ? IDC_WAIT : FCursor));
         return TRUE;
       }
       break;

@@ -9,6 +9,7 @@
 #include "ui/ComCtrls.win32.h"
 #include "ui/Forms.win32.h"
 #include "ui/ListViews.win32.h"
+#include "ui/StdCtrls.win32.h"
 
 namespace {
 
@@ -114,6 +115,25 @@ TEST_F(Win32MiscWidgets, FontPointSizeFollowsTheStyle) {
   EXPECT_GE(plain, 6);
   List.SetFontStyle({.SizeDelta = 1});
   EXPECT_EQ(GetFontPointSize(List), plain + 1);
+}
+
+TEST_F(Win32MiscWidgets, TheBusyCursorStaysOverWindowsWithACursorOfTheirOwn) {
+  TPanel panel;
+  panel.Create({.Parent = &Form, .Name = "Panel_Link"});
+  panel.SetCursor(IDC_HAND);
+  // The cursor a window sets when the mouse moves over its client area.
+  auto cursorOver = [](TWnd& window) {
+    SetCursor(nullptr);
+    SendMessageW(window.Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(window.Handle()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    return GetCursor();
+  };
+  HCURSOR wait = LoadCursorW(nullptr, IDC_WAIT);
+  EXPECT_EQ(cursorOver(panel), LoadCursorW(nullptr, IDC_HAND));
+  BeginBusyCursor();
+  EXPECT_EQ(cursorOver(panel), wait);
+  EXPECT_EQ(cursorOver(List), wait);
+  EndBusyCursor();
+  EXPECT_EQ(cursorOver(panel), LoadCursorW(nullptr, IDC_HAND));
 }
 
 }  // namespace
