@@ -5,6 +5,7 @@
 // The shell's folder functions, after the base headers.
 #include <shlobj.h>
 
+#include "services/uMiscUtils.h"
 #include "services/uWinVersion.h"
 
 namespace {
@@ -54,7 +55,7 @@ std::string GetDocumentsFolder() { return FolderSince2000(CSIDL_PERSONAL); }
 
 std::string GetUserProfileFolder() { return FolderSince2000(CSIDL_PROFILE); }
 
-bool VirtualStoreSupported() { return GetWindowsVersionNumbers().Major > 5; }
+bool VirtualStoreSupported() { return IsWindowsVistaOrLater(); }
 
 std::string GetVirtualStoreRoot() {
   if (!VirtualStoreSupported()) return {};

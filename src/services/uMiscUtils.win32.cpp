@@ -4,6 +4,7 @@
 
 #include "lib/Utf8.h"
 #include "lib/WinApi.win32.h"
+#include "services/uWinVersion.h"
 #include "ui/ComCtrls.win32.h"
 #include "ui/ListViews.win32.h"
 
@@ -75,10 +76,7 @@ std::string GetCurrentUserName() {
 
 int64_t GetSecondsSinceBoot() { return static_cast<int64_t>(GetTickCount64() / 1000); }
 
-bool IsWindowsVistaOrLater() {
-  OSVERSIONINFOW info = {sizeof info};
-  return GetVersionExW(&info) && info.dwMajorVersion > 5;
-}
+bool IsWindowsVistaOrLater() { return GetWindowsVersionNumbers().Major > 5; }
 
 void SelectListViewItemObject(TListView& listView, int item, bool makeVisible) {
   listView.BeginUpdate();
