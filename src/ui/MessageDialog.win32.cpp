@@ -90,7 +90,7 @@ public:
     OnClose = [this](TCloseAction&) { SetModalResult(FCloseResult); };
     FColumn.Add(FTextRow).AddSpace(6).Add(FButtonRow);
     SetLayout(&FColumn);
-    MessageBeep(FSound = SoundOf(type));
+    MessageBeep(SoundOf(type));
   }
 
   TImage Image_Icon;
@@ -102,7 +102,6 @@ private:
   TBox FButtonRow{TBox::TDirection::Row, 6};
   TBox FColumn{TBox::TDirection::Column, 12, 12};
   int FCloseResult = mrCancel;
-  UINT FSound = 0;
 };
 
 }  // namespace
