@@ -99,7 +99,8 @@ bool EnablePrivilege(const std::string& name, bool enable) {
   bool result = LookupPrivilegeValueW(nullptr, Widen(name).c_str(), &privileges.Privileges[0].Luid);
   if (result) {
     privileges.Privileges[0].Attributes = enable ? SE_PRIVILEGE_ENABLED : 0;
-    // Success includes ERROR_NOT_ALL_ASSIGNED: the token does not hold the privilege.
+    // The call also succeeds when the token does not hold the privilege; ERROR_NOT_ALL_ASSIGNED
+    // then tells that nothing was enabled.
     result = AdjustTokenPrivileges(token, FALSE, &privileges, 0, nullptr, nullptr) && GetLastError() == ERROR_SUCCESS;
   }
   CloseHandle(token);
