@@ -21,6 +21,7 @@
 #include "support/FakeSystemPower.h"
 #include "support/StorageFolder.h"
 #include "support/TempFolder.h"
+#include "support/Win32TestLoop.win32.h"
 #include "ui/UiTestSupport.win32.h"
 
 class TRecordingTrayShell : public ITrayShell {
@@ -71,18 +72,6 @@ protected:
       Application().OnIdle = nullptr;
       act();
     };
-  }
-
-  // Pumps the loop until the condition holds; gives up after a generous time so that a fault
-  // fails the test instead of hanging it.
-  static bool PumpUntil(const std::function<bool()>& done) {
-    IMessageLoop& loop = MessageLoop();
-    uint64_t giveUp = loop.TickCount64() + 10000;
-    while (!done() && loop.TickCount64() < giveUp) {
-      loop.WaitForMessages(50);
-      loop.ProcessMessages();
-    }
-    return done();
   }
 
   // A key pressed in a window (with Ctrl held when asked), handled at once.

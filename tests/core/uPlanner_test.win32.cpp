@@ -5,20 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "support/FakeItems.h"
+#include "support/Win32TestLoop.win32.h"
 
 namespace {
-
-// Pumps the loop until the condition holds; gives up after a generous time so that a fault
-// fails the test instead of hanging it.
-bool PumpUntil(const std::function<bool()>& done) {
-  IMessageLoop& loop = MessageLoop();
-  uint64_t giveUp = loop.TickCount64() + 10000;
-  while (!done() && loop.TickCount64() < giveUp) {
-    loop.WaitForMessages(50);
-    loop.ProcessMessages();
-  }
-  return done();
-}
 
 std::string WithoutMoments(const TFakeJournal& journal) {
   std::string text;

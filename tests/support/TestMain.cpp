@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #ifdef _WIN32
-void InstallWin32TestLoop();
+#include "support/Win32TestLoop.win32.h"
 #endif
 
 int main(int argc, char** argv) {
