@@ -57,8 +57,8 @@ class TListView;
 class TStatusBar;
 class TWnd;
 
-// Nested busy-cursor requests: the hourglass shows while BusyCount is above 0. A window that
-// sets its own cursor in WM_SETCURSOR leaves the hourglass in place while BusyCount is above 0.
+// Nested busy-cursor requests: the hourglass shows while BusyCount is above 0, and the program's
+// windows keep it over them then, also those with a cursor of their own.
 int BusyCount();
 void BeginBusyCursor();
 // Does nothing without a matching BeginBusyCursor.
