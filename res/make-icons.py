@@ -4,8 +4,7 @@ and writes them as .ico files.
 
 Run it from this folder after changing the drawing; the .ico files are committed.
   zentrio.ico           the program and the idle tray icon
-  zentrio-running.ico   the tray icon while monitoring
-  zentrio-executing.ico the tray icon while the actions run
+  zentrio-running.ico   the tray icon while the planner is active
   command-*.ico         the pictures of the tool bars, menus and status bar
 """
 import math
@@ -194,4 +193,3 @@ for command, layers in COMMANDS.items():
 
 write_icon('zentrio.ico', (38, 120, 200), (20, 70, 140))
 write_icon('zentrio-running.ico', (46, 170, 90), (24, 110, 56))
-write_icon('zentrio-executing.ico', (232, 140, 40), (190, 84, 20))

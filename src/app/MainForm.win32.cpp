@@ -100,7 +100,7 @@ public:
   }
 
 private:
-  static constexpr int kGap = 6;
+  static constexpr int kGap = 10;
 
   static void PlacePanel(TPanel& panel, TListView& list, int dpi) {
     if (!panel.Visible()) return;

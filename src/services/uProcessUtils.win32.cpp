@@ -1,6 +1,7 @@
 #include "services/uProcessUtils.h"
 
 #include <functional>
+#include <memory>
 
 #include "lib/ResourceStrings.h"
 #include "lib/Utf8.h"
@@ -39,11 +40,12 @@ int32_t Run(const std::string& commandLine, const std::string& workingDirectory,
 bool ForEachProcess(const std::function<void(const std::string& name, uint32_t processId)>& visit) {
   HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
   if (snapshot == INVALID_HANDLE_VALUE) return false;
+  // Closed however the walk ends, also when the visitor raises.
+  std::unique_ptr<void, decltype(&CloseHandle)> owner(snapshot, &CloseHandle);
   PROCESSENTRY32W entry = {sizeof entry};
   for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
     if (entry.th32ProcessID != 0) visit(ExtractProcessName(Narrow(entry.szExeFile)), entry.th32ProcessID);
   }
-  CloseHandle(snapshot);
   return true;
 }
 

@@ -32,14 +32,12 @@ TWin32MessageLoop::~TWin32MessageLoop() {
 uint64_t TWin32MessageLoop::TickCount64() { return GetTickCount64(); }
 
 TWindowHandle TWin32MessageLoop::CreateHiddenWindow(TMessageHandler handler) {
-  auto* owned = new TMessageHandler(std::move(handler));
+  // The window takes the handler at WM_NCCREATE and frees it at WM_NCDESTROY, which a creation
+  // that fails after WM_NCCREATE also sends; until then it is ours.
+  auto owned = std::make_unique<TMessageHandler>(std::move(handler));
   // A top-level window (not a message-only one), so that system broadcasts reach it.
   HWND window = CreateWindowExW(WS_EX_TOOLWINDOW, kHiddenClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                                GetModuleHandleW(nullptr), owned);
-  if (!window) {
-    delete owned;
-    return 0;
-  }
+                                GetModuleHandleW(nullptr), &owned);
   return reinterpret_cast<TWindowHandle>(window);
 }
 
@@ -122,7 +120,8 @@ int TWin32MessageLoop::Run() {
 LRESULT CALLBACK TWin32MessageLoop::HiddenWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_NCCREATE) {
     auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    auto* owner = static_cast<std::unique_ptr<TMessageHandler>*>(create->lpCreateParams);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(owner->release()));
   }
   auto* handler = reinterpret_cast<TMessageHandler*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (msg == WM_NCDESTROY) {

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "lib/SysUtils.h"
 #include "lib/WinApi.win32.h"
 #include "services/uTimer.h"
 #include "services/uWin32MessageLoop.win32.h"
@@ -68,6 +69,17 @@ TEST(Win32Messenger, UnhandledMessagesGetTheDefaultHandling) {
   ASSERT_NE(messenger.Handle(), 0u);  // WM_NCCREATE went to the default procedure
   HWND window = reinterpret_cast<HWND>(messenger.Handle());
   EXPECT_EQ(SendMessageW(window, WM_QUERYENDSESSION, 0, 0), TRUE);  // no veto of a log-off
+}
+
+TEST(Win32Messenger, WindowThatFailsItsCreationFreesItsHandlerOnce) {
+  auto token = std::make_shared<int>(0);
+  EXPECT_THROW(TWindowMessenger([token](TMessage& m) {
+                 if (m.Msg != WM_CREATE) return false;
+                 m.Result = -1;  // refuses to be created, after WM_NCCREATE
+                 return true;
+               }),
+               Exception);
+  EXPECT_EQ(token.use_count(), 1);
 }
 
 TEST(Win32Messenger, MessagePostedWhileAModalBoxIsOpenIsDispatched) {
