@@ -71,15 +71,24 @@ TEST(Win32Messenger, UnhandledMessagesGetTheDefaultHandling) {
   EXPECT_EQ(SendMessageW(window, WM_QUERYENDSESSION, 0, 0), TRUE);  // no veto of a log-off
 }
 
+// Counts the copies of a handler alive, so that a handler freed twice shows as a negative count.
+struct TLiveCount {
+  static inline int Live = 0;
+  TLiveCount() { ++Live; }
+  TLiveCount(const TLiveCount&) { ++Live; }
+  ~TLiveCount() { --Live; }
+};
+
 TEST(Win32Messenger, WindowThatFailsItsCreationFreesItsHandlerOnce) {
-  auto token = std::make_shared<int>(0);
-  EXPECT_THROW(TWindowMessenger([token](TMessage& m) {
-                 if (m.Msg != WM_CREATE) return false;
-                 m.Result = -1;  // refuses to be created, after WM_NCCREATE
-                 return true;
-               }),
+  TWindowHandle window = Win32MessageLoop().CreateHiddenWindow([count = TLiveCount()](TMessage& m) {
+    if (m.Msg != WM_CREATE) return false;
+    m.Result = -1;  // refuses to be created, after WM_NCCREATE
+    return true;
+  });
+  EXPECT_EQ(window, 0u);
+  EXPECT_EQ(TLiveCount::Live, 0);
+  EXPECT_THROW(TWindowMessenger([](TMessage& m) { return m.Msg == WM_CREATE ? (m.Result = -1, true) : false; }),
                Exception);
-  EXPECT_EQ(token.use_count(), 1);
 }
 
 TEST(Win32Messenger, MessagePostedWhileAModalBoxIsOpenIsDispatched) {
