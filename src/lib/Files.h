@@ -17,8 +17,9 @@ bool DirectoryExists(const std::string& path);
 bool ForceDirectories(const std::string& path);
 // Raises EFileError when the file cannot be read.
 std::string ReadFileToString(const std::string& path);
-// Writes a temporary file beside the target and moves it over the target, so that a crash or a
-// power loss leaves either the old or the new contents, never a truncated file. Raises EFileError.
+// Writes a temporary file beside the target (named after the target and the process) and moves it
+// over the target, so that a crash or a power loss leaves either the old or the new contents,
+// never a truncated file. Raises EFileError.
 void WriteFileAtomically(const std::string& path, std::string_view contents);
 bool DeleteFile(const std::string& path);
 // Copies a file with its time stamp to a target that does not exist yet; false when the target

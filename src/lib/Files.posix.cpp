@@ -7,7 +7,8 @@
 #include "lib/Files.h"
 
 void WriteFileAtomically(const std::string& path, std::string_view contents) {
-  std::string temporary = path + ".tmp";
+  // Named after the process too, so that two programs saving the same file do not collide.
+  std::string temporary = path + "." + std::to_string(::getpid()) + ".tmp";
   int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) throw EFileError("Unable to create file \"" + temporary + "\": " + std::strerror(errno));
   size_t done = 0;

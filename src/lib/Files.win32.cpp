@@ -10,9 +10,11 @@ std::string LastErrorText() { return SysErrorMessage(GetLastError()); }
 
 void WriteFileAtomically(const std::string& path, std::string_view contents) {
   std::wstring target = Widen(path);
-  std::wstring temporary = target + L".tmp";
+  // Named after the process too, so that two programs saving the same file do not collide.
+  std::wstring temporary = target + L"." + std::to_wstring(GetCurrentProcessId()) + L".tmp";
   HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) throw EFileError("Unable to create file \"" + path + ".tmp\": " + LastErrorText());
+  if (file == INVALID_HANDLE_VALUE)
+    throw EFileError("Unable to create file \"" + Narrow(temporary) + "\": " + LastErrorText());
   DWORD written = 0;
   bool ok = WriteFile(file, contents.data(), static_cast<DWORD>(contents.size()), &written, nullptr) &&
             written == contents.size() && FlushFileBuffers(file);

@@ -79,7 +79,6 @@ TEST(IniFiles, FileIsReplacedWholeThroughATemporaryFile) {
   ini.WriteString("General", "Key", "second");
   ini.UpdateFile();
   EXPECT_EQ(TMemIniFile(path).ReadString("General", "Key", ""), "second");
-  EXPECT_FALSE(FileExists(path + ".tmp"));
   EXPECT_EQ(FindFileNames(folder.Path(), "*"), (std::vector<std::string>{"Settings.ini"}));
 }
 
