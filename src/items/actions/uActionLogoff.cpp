@@ -11,9 +11,10 @@ constexpr TResourceString name_action_logoff{"uplanneractions.name_action_logoff
 
 std::string TZeActionLogoff::GetDescription() const { return FConfig.Force ? sactionforce : sactionnotforced; }
 
-void TZeActionLogoff::SaveSettings(TQueryStr& settings) const { settings.SetBool("Force", FConfig.Force); }
-
-void TZeActionLogoff::LoadSettings(const TQueryStr& settings) { FConfig.Force = settings.GetBool("Force"); }
+const TSettingsKeys<TLogoffConfig>& TZeActionLogoff::SettingsKeys() const {
+  static const auto keys = TSettingsKeys<TConfig>().Add("Force", &TConfig::Force);
+  return keys;
+}
 
 bool TZeActionLogoff::Execute(TActionRequest&) {
   return SystemPower().ShutdownSystem(skLogoff, FConfig.Force ? soForce : 0, "");
@@ -24,5 +25,3 @@ void TZeActionLogoff::InitNames() {
   FName = name_action_logoff;
   FTerminal = true;
 }
-
-void TZeActionLogoff::SetDefaults() { FConfig = {.Force = false}; }

@@ -2,27 +2,19 @@
 #pragma once
 #include <string>
 
-#include "core/uPlannerActions.h"
+#include "core/uItemConfig.h"
 
-class TZeActionLogoff : public TZeActionObject {
+struct TLogoffConfig {
+  bool Force = false;  // close programs without asking them
+};
+
+class TZeActionLogoff : public TZeConfigAction<TLogoffConfig> {
 public:
-  struct TConfig {
-    bool Force;  // close programs without asking them
-  };
-
   // "Force" or "Not forced".
   std::string GetDescription() const override;
 
-  const TConfig& Config() const { return FConfig; }
-  void SetConfig(const TConfig& config) { FConfig = config; }
-
 protected:
-  void SaveSettings(TQueryStr& settings) const override;
-  void LoadSettings(const TQueryStr& settings) override;
+  const TSettingsKeys<TConfig>& SettingsKeys() const override;
   bool Execute(TActionRequest& request) override;
   void InitNames() override;
-  void SetDefaults() override;
-
-private:
-  TConfig FConfig{};
 };

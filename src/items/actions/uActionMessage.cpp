@@ -57,24 +57,16 @@ std::string TZeActionMessage::GetDescription() const {
   return text;
 }
 
-void TZeActionMessage::SaveSettings(TQueryStr& settings) const {
-  settings.SetStr("Text", FConfig.Text);
-  settings.SetInt("Seconds", FConfig.Seconds);
-  settings.SetBool("MinimizeAllWindows", FConfig.MinimizeAllWindows);
-  settings.SetBool("DisableRestart", FConfig.DisableRestart);
-  settings.SetBool("DisableCancel", FConfig.DisableCancel);
-  settings.SetBool("DisableExit", FConfig.DisableExit);
-  settings.SetBool("StayOnTop", FConfig.StayOnTop);
-}
-
-void TZeActionMessage::LoadSettings(const TQueryStr& settings) {
-  FConfig.Text = settings.GetStr("Text");
-  FConfig.Seconds = settings.GetInt("Seconds");
-  FConfig.MinimizeAllWindows = settings.GetBool("MinimizeAllWindows");
-  FConfig.DisableRestart = settings.GetBool("DisableRestart");
-  FConfig.DisableCancel = settings.GetBool("DisableCancel");
-  FConfig.DisableExit = settings.GetBool("DisableExit");
-  FConfig.StayOnTop = settings.GetBool("StayOnTop");
+const TSettingsKeys<TMessageConfig>& TZeActionMessage::SettingsKeys() const {
+  static const auto keys = TSettingsKeys<TConfig>()
+                               .Add("Text", &TConfig::Text)
+                               .Add("Seconds", &TConfig::Seconds)
+                               .Add("MinimizeAllWindows", &TConfig::MinimizeAllWindows)
+                               .Add("DisableRestart", &TConfig::DisableRestart)
+                               .Add("DisableCancel", &TConfig::DisableCancel)
+                               .Add("DisableExit", &TConfig::DisableExit)
+                               .Add("StayOnTop", &TConfig::StayOnTop);
+  return keys;
 }
 
 bool TZeActionMessage::Execute(TActionRequest& request) {
@@ -97,14 +89,4 @@ bool TZeActionMessage::Execute(TActionRequest& request) {
 void TZeActionMessage::InitNames() {
   FID = "Message";
   FName = name_action_message;
-}
-
-void TZeActionMessage::SetDefaults() {
-  FConfig = {.Text = "",
-             .Seconds = 10,
-             .MinimizeAllWindows = false,
-             .DisableCancel = false,
-             .DisableRestart = false,
-             .DisableExit = false,
-             .StayOnTop = false};
 }

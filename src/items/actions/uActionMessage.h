@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/uPlannerActions.h"
+#include "core/uItemConfig.h"
 
 // What the message action hands its dialog.
 struct TMessageDialogOptions {
@@ -40,32 +40,24 @@ IMessageActionDialog& MessageActionDialog();
 // Installs the dialog (not owned) and returns the one it replaces; nullptr uninstalls.
 IMessageActionDialog* SetMessageActionDialog(IMessageActionDialog* dialog);
 
-class TZeActionMessage : public TZeActionObject {
-public:
-  struct TConfig {
-    std::string Text;
-    int32_t Seconds;  // the dialog's time-out
-    bool MinimizeAllWindows;
-    bool DisableCancel;
-    bool DisableRestart;
-    bool DisableExit;
-    bool StayOnTop;
-  };
+struct TMessageConfig {
+  std::string Text;
+  int32_t Seconds = 10;  // the dialog's time-out
+  bool MinimizeAllWindows = false;
+  bool DisableCancel = false;
+  bool DisableRestart = false;
+  bool DisableExit = false;
+  bool StayOnTop = false;
+};
 
+class TZeActionMessage : public TZeConfigAction<TMessageConfig> {
+public:
   // Message "<text, at most 20 characters>" for <time>, then the options set.
   std::string GetDescription() const override;
 
-  const TConfig& Config() const { return FConfig; }
-  void SetConfig(const TConfig& config) { FConfig = config; }
-
 protected:
-  void SaveSettings(TQueryStr& settings) const override;
-  void LoadSettings(const TQueryStr& settings) override;
+  const TSettingsKeys<TConfig>& SettingsKeys() const override;
   // Asks the planner to stop, restart or close the program by the user's choice; always true.
   bool Execute(TActionRequest& request) override;
   void InitNames() override;
-  void SetDefaults() override;
-
-private:
-  TConfig FConfig{};
 };

@@ -13,14 +13,9 @@ std::string TZeActionShutdown::GetDescription() const {
   return text;
 }
 
-void TZeActionShutdown::SaveSettings(TQueryStr& settings) const {
-  settings.SetBool("Force", FConfig.Force);
-  settings.SetBool("RestartApps", FConfig.RestartApps);
-}
-
-void TZeActionShutdown::LoadSettings(const TQueryStr& settings) {
-  FConfig.Force = settings.GetBool("Force");
-  FConfig.RestartApps = settings.GetBool("RestartApps");
+const TSettingsKeys<TShutdownConfig>& TZeActionShutdown::SettingsKeys() const {
+  static const auto keys = TSettingsKeys<TConfig>().Add("Force", &TConfig::Force).Add("RestartApps", &TConfig::RestartApps);
+  return keys;
 }
 
 bool TZeActionShutdown::Execute(TActionRequest&) {
@@ -32,8 +27,6 @@ void TZeActionShutdown::InitNames() {
   FName = name_action_shutdown;
   FTerminal = true;
 }
-
-void TZeActionShutdown::SetDefaults() { FConfig = {.Force = false, .RestartApps = false}; }
 
 TShutdownOptions TZeActionShutdown::Options() const {
   return (FConfig.Force ? soForce : 0) | (FConfig.RestartApps ? soRestartApps : 0);

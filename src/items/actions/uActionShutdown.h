@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "core/uPlannerActions.h"
+#include "core/uItemConfig.h"
 #include "items/actions/uSystemPower.h"
 #include "lib/ResourceStrings.h"
 
@@ -11,28 +11,20 @@
 constexpr TResourceString sactionforce{"uplanneractions.sactionforce", "Force"};
 constexpr TResourceString sactionnotforced{"uplanneractions.sactionnotforced", "Not forced"};
 
-class TZeActionShutdown : public TZeActionObject {
-public:
-  struct TConfig {
-    bool Force;        // close programs without asking them
-    bool RestartApps;  // restart the registered programs after the next start (Vista on)
-  };
+struct TShutdownConfig {
+  bool Force = false;        // close programs without asking them
+  bool RestartApps = false;  // restart the registered programs after the next start (Vista on)
+};
 
+class TZeActionShutdown : public TZeConfigAction<TShutdownConfig> {
+public:
   // "Force" or "Not forced", then ", Restart apps" when set.
   std::string GetDescription() const override;
 
-  const TConfig& Config() const { return FConfig; }
-  void SetConfig(const TConfig& config) { FConfig = config; }
-
 protected:
-  void SaveSettings(TQueryStr& settings) const override;
-  void LoadSettings(const TQueryStr& settings) override;
+  const TSettingsKeys<TConfig>& SettingsKeys() const override;
   bool Execute(TActionRequest& request) override;
   void InitNames() override;
-  void SetDefaults() override;
 
   TShutdownOptions Options() const;
-
-private:
-  TConfig FConfig{};
 };

@@ -17,14 +17,10 @@ std::string TZeActionSleep::GetDescription() const {
   return FConfig.DisableWakeEvent ? JoinNonEmpty(text, ", ", sactiondisablewakeevent.Str()) : text;
 }
 
-void TZeActionSleep::SaveSettings(TQueryStr& settings) const {
-  settings.SetBool("Force", FConfig.Force);
-  settings.SetBool("DisableWakeEvent", FConfig.DisableWakeEvent);
-}
-
-void TZeActionSleep::LoadSettings(const TQueryStr& settings) {
-  FConfig.Force = settings.GetBool("Force");
-  FConfig.DisableWakeEvent = settings.GetBool("DisableWakeEvent");
+const TSettingsKeys<TSleepConfig>& TZeActionSleep::SettingsKeys() const {
+  static const auto keys =
+      TSettingsKeys<TConfig>().Add("Force", &TConfig::Force).Add("DisableWakeEvent", &TConfig::DisableWakeEvent);
+  return keys;
 }
 
 bool TZeActionSleep::Execute(TActionRequest&) { return Suspend(false); }
@@ -33,8 +29,6 @@ void TZeActionSleep::InitNames() {
   FID = "Sleep";
   FName = name_action_sleep;
 }
-
-void TZeActionSleep::SetDefaults() { FConfig = {.Force = false, .DisableWakeEvent = false}; }
 
 bool TZeActionSleep::Suspend(bool hibernate) const {
   return SystemPower().SuspendSystem(hibernate, FConfig.Force, FConfig.DisableWakeEvent);

@@ -3,30 +3,22 @@
 #pragma once
 #include <string>
 
-#include "core/uPlannerActions.h"
+#include "core/uItemConfig.h"
 
-class TZeActionSleep : public TZeActionObject {
+struct TSleepConfig {
+  bool Force = false;             // suspend without asking the programs
+  bool DisableWakeEvent = false;  // wake timers do not wake the computer
+};
+
+class TZeActionSleep : public TZeConfigAction<TSleepConfig> {
 public:
-  struct TConfig {
-    bool Force;             // suspend without asking the programs
-    bool DisableWakeEvent;  // wake timers do not wake the computer
-  };
-
   // "Force critical" and "Disable wake event" for the options set, joined by ", ".
   std::string GetDescription() const override;
 
-  const TConfig& Config() const { return FConfig; }
-  void SetConfig(const TConfig& config) { FConfig = config; }
-
 protected:
-  void SaveSettings(TQueryStr& settings) const override;
-  void LoadSettings(const TQueryStr& settings) override;
+  const TSettingsKeys<TConfig>& SettingsKeys() const override;
   bool Execute(TActionRequest& request) override;
   void InitNames() override;
-  void SetDefaults() override;
 
   bool Suspend(bool hibernate) const;
-
-private:
-  TConfig FConfig{};
 };

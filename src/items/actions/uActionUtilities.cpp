@@ -32,20 +32,14 @@ std::string TZeActionUtilities::GetDescription() const {
   }
 }
 
-void TZeActionUtilities::SetConfig(const TConfig& config) {
-  FConfig = config;
-  UpdateTerminal();
+const TSettingsKeys<TUtilitiesConfig>& TZeActionUtilities::SettingsKeys() const {
+  static const auto keys =
+      TSettingsKeys<TConfig>().Add("Action", &TConfig::Action).Add("PauseSeconds", &TConfig::PauseSeconds);
+  return keys;
 }
 
-void TZeActionUtilities::SaveSettings(TQueryStr& settings) const {
-  settings.SetInt("Action", FConfig.Action);
-  settings.SetInt("PauseSeconds", FConfig.PauseSeconds);
-}
-
-void TZeActionUtilities::LoadSettings(const TQueryStr& settings) {
-  FConfig.Action = static_cast<TUtilityAction>(settings.GetInt("Action") & 0xFF);
-  FConfig.PauseSeconds = settings.GetInt("PauseSeconds");
-  UpdateTerminal();
+void TZeActionUtilities::ConfigChanged() {
+  FTerminal = FConfig.Action == uaCloseApplication || FConfig.Action == uaRestartEvents;
 }
 
 bool TZeActionUtilities::Execute(TActionRequest& request) {
@@ -61,10 +55,4 @@ bool TZeActionUtilities::Execute(TActionRequest& request) {
 void TZeActionUtilities::InitNames() {
   FID = "Utilities";
   FName = name_action_utilities;
-}
-
-void TZeActionUtilities::SetDefaults() { SetConfig({.Action = uaPause, .PauseSeconds = 10}); }
-
-void TZeActionUtilities::UpdateTerminal() {
-  FTerminal = FConfig.Action == uaCloseApplication || FConfig.Action == uaRestartEvents;
 }

@@ -31,13 +31,14 @@ std::string TZeEventCountdown::GetDescription() const {
   return Format(seventwaittime.Str(), {SecondsToDurationText(FConfig.Time)});
 }
 
-void TZeEventCountdown::SaveSettings(TQueryStr& settings) const {
-  settings.SetStr("Time", SecondsToDurationText(FConfig.Time));
-}
-
-void TZeEventCountdown::LoadSettings(const TQueryStr& settings) {
-  int64_t seconds = DurationTextToSeconds(settings.GetStr("Time"), 0);
-  FConfig.Time = seconds >= INT32_MIN && seconds <= INT32_MAX ? static_cast<int32_t>(seconds) : 0;
+const TSettingsKeys<TCountdownConfig>& TZeEventCountdown::SettingsKeys() const {
+  static const auto keys = TSettingsKeys<TConfig>().Add(
+      [](const TConfig& config, TQueryStr& settings) { settings.SetStr("Time", SecondsToDurationText(config.Time)); },
+      [](TConfig& config, const TQueryStr& settings) {
+        int64_t seconds = DurationTextToSeconds(settings.GetStr("Time"), 0);
+        config.Time = seconds >= INT32_MIN && seconds <= INT32_MAX ? static_cast<int32_t>(seconds) : 0;
+      });
+  return keys;
 }
 
 void TZeEventCountdown::DoTimer() {
@@ -60,8 +61,6 @@ void TZeEventCountdown::DoStart() {
   FDeadline = MessageLoop().TickCount64() + static_cast<uint64_t>(FConfig.Time) * 1000;
   ArmNextStep();
 }
-
-void TZeEventCountdown::SetDefaults() { FConfig = {.Time = 600}; }
 
 void TZeEventCountdown::ArmNextStep() {
   uint64_t rest = FDeadline - MessageLoop().TickCount64();
