@@ -1,5 +1,6 @@
 #include "items/actions/uSystemPower.h"
 
+#include "lib/SystemLibrary.win32.h"
 #include "lib/Utf8.h"
 #include "lib/WinApi.win32.h"
 
@@ -16,12 +17,9 @@ using TLockWorkStation = BOOL(WINAPI*)();
 // the library or the function is missing.
 template <typename TFunction, typename TCall>
 bool CallLibraryFunction(const wchar_t* library, const char* name, TCall&& call) {
-  HMODULE module = LoadLibraryW(library);
-  if (!module) return false;
-  auto function = reinterpret_cast<TFunction>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-  bool result = function && call(function);
-  FreeLibrary(module);
-  return result;
+  TSystemLibrary module(library);
+  auto function = module.Function<TFunction>(name);
+  return function && call(function);
 }
 
 // The shutdown functions take no message as a null pointer.
