@@ -8,7 +8,7 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 set(ZENTRIO_WINDOWS_LIBS comctl32 uxtheme gdi32 user32 shell32 ole32 oleaut32 uuid
-  advapi32 winmm ws2_32)
+  advapi32 winmm ws2_32 comdlg32)
 
 function(zentrio_windows_library target)
   target_link_libraries(${target} PUBLIC ${ZENTRIO_WINDOWS_LIBS})
