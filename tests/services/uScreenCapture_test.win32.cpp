@@ -39,11 +39,17 @@ public:
                               place.top, width, height, nullptr, nullptr, windowClass.hInstance, this);
     ShowWindow(FWindow, SW_SHOWNOACTIVATE);
     UpdateWindow(FWindow);
-    for (int i = 0; i < 20; ++i) {  // let the display server show it
+    // Until the screen shows the window's first pixel (the display server draws it later).
+    const uint32_t first = FPixels[0];
+    const COLORREF expected = colour != static_cast<COLORREF>(-1) ? colour
+                                                                   : RGB(first >> 16 & 0xFF, first >> 8 & 0xFF, first & 0xFF);
+    HDC screen = GetDC(nullptr);
+    for (int i = 0; i < 200 && GetPixel(screen, place.left, place.top) != expected; ++i) {
       MSG msg;
       while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
       Sleep(10);
     }
+    ReleaseDC(nullptr, screen);
   }
   ~TPictureWindow() {
     DestroyWindow(FWindow);
