@@ -5,6 +5,7 @@
 #include "items/actions/uActionLogoff.h"
 #include "items/actions/uActionMessage.h"
 #include "items/actions/uActionReboot.h"
+#include "items/actions/uActionScreenshot.h"
 #include "items/actions/uActionShutdown.h"
 #include "items/actions/uActionSleep.h"
 #include "items/actions/uActionUtilities.h"
@@ -25,6 +26,8 @@ void RegisterActionTypes() {
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionLock>());
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionSleep>());
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionHibernate>());
+  // After Monitor and ScreenSaver once they are registered, before Volume.
+  AddActionType(ActionTypes, TZeActionObject::Create<TZeActionScreenshot>());
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionMessage>());
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionUtilities>());
 }

@@ -4,6 +4,7 @@
 #include "app/frames/ActionLogoffForm.win32.h"
 #include "app/frames/ActionMessageForm.win32.h"
 #include "app/frames/ActionRebootForm.win32.h"
+#include "app/frames/ActionScreenshotForm.win32.h"
 #include "app/frames/ActionShutdownForm.win32.h"
 #include "app/frames/ActionSleepForm.win32.h"
 #include "app/frames/ActionUtilitiesForm.win32.h"
@@ -116,6 +117,7 @@ void RegisterActionFrames(TPlannerFrameClassList& classes) {
   classes.Register(FrameClass<TForm_ActionLogoff>());
   classes.Register(FrameClass<TForm_ActionMessage>());
   classes.Register(FrameClass<TForm_ActionReboot>());
+  classes.Register(FrameClass<TForm_ActionScreenshot>());
   classes.Register(FrameClass<TForm_ActionShutdown>());
   classes.Register(FrameClass<TForm_ActionSleep>());
   classes.Register(FrameClass<TForm_ActionUtilities>());

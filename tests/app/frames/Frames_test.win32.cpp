@@ -94,6 +94,15 @@ TEST_F(TFramesTest, EachFrameShowsTheStoredSettingsAndSavesWhatTheControlsHold) 
       {"Hibernate", "FORCE=True;", {{"CB_Force", "1"}, {"CB_DisableWakeEvent", "0"}}, {{"CB_DisableWakeEvent", "1"}},
        "FORCE=True;DISABLEWAKEEVENT=True;"},
 
+      {"Screenshot", "NAMINGSCHEMA=2;PATH=C:\\Shots\\;",
+       {{"Edit_Path", "C:\\Shots\\"}, {"RadioButton_Specified", "0"}, {"RadioButton_Numeric", "1"},
+        {"RadioButton_DateTime", "0"}},
+       {{"RadioButton_DateTime", "1"}, {"Edit_Path", "D:\\cam"}}, "NAMINGSCHEMA=3;PATH=D:\\cam;"},
+      {"Screenshot", "NAMINGSCHEMA=3;PATH=x;", {}, {{"RadioButton_Specified", "1"}}, "NAMINGSCHEMA=1;PATH=x;"},
+      // A naming that no button stands for shows as a specified file name and stays while untouched.
+      {"Screenshot", "NAMINGSCHEMA=7;", {{"RadioButton_Specified", "1"}, {"Edit_Path", ""}}, {}, "NAMINGSCHEMA=7;PATH=;"},
+      {"Screenshot", "NAMINGSCHEMA=0;", {}, {{"RadioButton_Numeric", "1"}}, "NAMINGSCHEMA=2;PATH=;"},
+
       {"Utilities", "ACTION=3;PAUSESECONDS=10;",
        {{"RB_CloseApplication", "0"}, {"RB_RestartEvents", "0"}, {"RB_Pause", "1"}, {"SpinEdit_PauseSeconds", "10"}},
        {{"RB_CloseApplication", "1"}}, "ACTION=1;PAUSESECONDS=10;"},

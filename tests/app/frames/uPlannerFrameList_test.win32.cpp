@@ -181,7 +181,7 @@ TEST(ProgramFrames, EveryTypeWithSettingsHasAFrameForExactlyItsClassInTheFixedOr
   std::vector<std::string> names;
   for (const auto& frame : list->Frames()) names.push_back(frame->Name());
   EXPECT_EQ(names, (TStrings{"TForm_ActionHibernate", "TForm_ActionLogoff", "TForm_ActionMessage", "TForm_ActionReboot",
-                             "TForm_ActionShutdown", "TForm_ActionSleep", "TForm_ActionUtilities",
+                             "TForm_ActionScreenshot", "TForm_ActionShutdown", "TForm_ActionSleep", "TForm_ActionUtilities",
                              "TForm_EventCountdown"}));
   auto check = [&](TPlannerItem item, const std::string& id) {
     TFrame* frame = list->FindFrame(ItemClass(item));
