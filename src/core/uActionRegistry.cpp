@@ -1,13 +1,17 @@
 #include "core/uActionRegistry.h"
 
+#include "items/actions/uActionHangUp.h"
 #include "items/actions/uActionHibernate.h"
 #include "items/actions/uActionLock.h"
 #include "items/actions/uActionLogoff.h"
 #include "items/actions/uActionMessage.h"
+#include "items/actions/uActionMonitor.h"
 #include "items/actions/uActionReboot.h"
+#include "items/actions/uActionScreenSaver.h"
 #include "items/actions/uActionShutdown.h"
 #include "items/actions/uActionSleep.h"
 #include "items/actions/uActionUtilities.h"
+#include "items/actions/uActionVolume.h"
 #include "lib/SysUtils.h"
 
 TZeActions ActionTypes;
@@ -25,6 +29,10 @@ void RegisterActionTypes() {
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionLock>());
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionSleep>());
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionHibernate>());
+  AddActionType(ActionTypes, TZeActionObject::Create<TZeActionMonitor>());
+  AddActionType(ActionTypes, TZeActionObject::Create<TZeActionScreenSaver>());
+  AddActionType(ActionTypes, TZeActionObject::Create<TZeActionVolume>());
+  AddActionType(ActionTypes, TZeActionObject::Create<TZeActionHangUp>());
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionMessage>());
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionUtilities>());
 }
