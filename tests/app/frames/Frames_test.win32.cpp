@@ -94,6 +94,23 @@ TEST_F(TFramesTest, EachFrameShowsTheStoredSettingsAndSavesWhatTheControlsHold) 
       {"Hibernate", "FORCE=True;", {{"CB_Force", "1"}, {"CB_DisableWakeEvent", "0"}}, {{"CB_DisableWakeEvent", "1"}},
        "FORCE=True;DISABLEWAKEEVENT=True;"},
 
+      {"Monitor", "ACTION=2;", {{"RadioButton_TurnOff", "0"}, {"RadioButton_TurnOn", "1"}}, {{"RadioButton_TurnOff", "1"}},
+       "ACTION=1;"},
+      {"Monitor", "ACTION=1;", {{"RadioButton_TurnOff", "1"}, {"RadioButton_TurnOn", "0"}}, {{"RadioButton_TurnOn", "1"}},
+       "ACTION=2;"},
+      // A value that no button stands for shows as turning off and stays while untouched.
+      {"Monitor", "ACTION=5;", {{"RadioButton_TurnOff", "1"}, {"RadioButton_TurnOn", "0"}}, {}, "ACTION=5;"},
+      {"Monitor", "ACTION=5;", {}, {{"RadioButton_TurnOn", "1"}}, "ACTION=2;"},
+      {"Volume", "MUTE=True;", {{"RadioButton_Mute", "1"}, {"RadioButton_UnMute", "0"}}, {{"RadioButton_UnMute", "1"}},
+       "MUTE=False;"},
+      {"Volume", "MUTE=False;", {{"RadioButton_Mute", "0"}, {"RadioButton_UnMute", "1"}}, {{"RadioButton_Mute", "1"}},
+       "MUTE=True;"},
+      {"ScreenSaver", "USECUSTOM=True;CUSTOMPATH=C:%5Cx.scr;",
+       {{"RB_UseSystem", "0"}, {"RB_UseCustom", "1"}, {"CB_ScreenSavers", "C:\\x.scr"}}, {{"RB_UseSystem", "1"}},
+       "USECUSTOM=False;CUSTOMPATH=C:\\x.scr;"},
+      {"ScreenSaver", "", {{"RB_UseSystem", "1"}, {"RB_UseCustom", "0"}, {"CB_ScreenSavers", ""}},
+       {{"RB_UseCustom", "1"}, {"CB_ScreenSavers", "D:\\Savers\\b.scr"}}, "USECUSTOM=True;CUSTOMPATH=D:\\Savers\\b.scr;"},
+
       {"Utilities", "ACTION=3;PAUSESECONDS=10;",
        {{"RB_CloseApplication", "0"}, {"RB_RestartEvents", "0"}, {"RB_Pause", "1"}, {"SpinEdit_PauseSeconds", "10"}},
        {{"RB_CloseApplication", "1"}}, "ACTION=1;PAUSESECONDS=10;"},
