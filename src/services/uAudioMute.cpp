@@ -1,10 +1,10 @@
 #include "services/uAudioMute.h"
 
-#include <stdexcept>
+#include "lib/Seam.h"
 
 namespace {
 
-IMasterMute* installedMasterMute = nullptr;
+TSeam<IMasterMute> masterMute("No audio operations are installed");
 
 }  // namespace
 
@@ -12,13 +12,6 @@ TMuteMethod MasterMuteMethod(const TWindowsVersionNumbers& windows) {
   return windows.Major > 5 ? TMuteMethod::CoreAudio : TMuteMethod::Mixer;
 }
 
-IMasterMute& MasterMute() {
-  if (!installedMasterMute) throw std::logic_error("No audio operations are installed");
-  return *installedMasterMute;
-}
+IMasterMute& MasterMute() { return masterMute.Get(); }
 
-IMasterMute* SetMasterMuteOperation(IMasterMute* mute) {
-  IMasterMute* previous = installedMasterMute;
-  installedMasterMute = mute;
-  return previous;
-}
+IMasterMute* SetMasterMuteOperation(IMasterMute* mute) { return masterMute.Set(mute); }

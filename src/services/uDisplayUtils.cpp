@@ -1,12 +1,12 @@
 #include "services/uDisplayUtils.h"
 
-#include <stdexcept>
+#include "lib/Seam.h"
 
 namespace {
 
 constexpr int32_t kMonitorOn = -1, kMonitorOff = 2;
 
-IDisplayPower* installedDisplayPower = nullptr;
+TSeam<IDisplayPower> displayPower("No display operations are installed");
 
 }  // namespace
 
@@ -14,13 +14,6 @@ TMonitorPowerCall MonitorPowerCall(TWindowsVersion version, bool turnOn) {
   return {.WakeMouseMove = turnOn && version >= wvWin8, .PowerState = turnOn ? kMonitorOn : kMonitorOff};
 }
 
-IDisplayPower& DisplayPower() {
-  if (!installedDisplayPower) throw std::logic_error("No display operations are installed");
-  return *installedDisplayPower;
-}
+IDisplayPower& DisplayPower() { return displayPower.Get(); }
 
-IDisplayPower* SetDisplayPower(IDisplayPower* power) {
-  IDisplayPower* previous = installedDisplayPower;
-  installedDisplayPower = power;
-  return previous;
-}
+IDisplayPower* SetDisplayPower(IDisplayPower* power) { return displayPower.Set(power); }

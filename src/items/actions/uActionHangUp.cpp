@@ -1,27 +1,21 @@
 #include "items/actions/uActionHangUp.h"
 
-#include <stdexcept>
-
 #include "lib/ResourceStrings.h"
+#include "lib/Seam.h"
 
 namespace {
 
 constexpr TResourceString name_action_hangup{"uplanneractions.name_action_hangup", "Hang Up"};
 constexpr uint32_t kHangUpPauseMilliseconds = 1000;
 
-IDialUpConnections* installedConnections = nullptr;
+TSeam<IDialUpConnections> dialUpConnections("No dial-up connections are installed");
 
 }  // namespace
 
-IDialUpConnections& DialUpConnections() {
-  if (!installedConnections) throw std::logic_error("No dial-up connections are installed");
-  return *installedConnections;
-}
+IDialUpConnections& DialUpConnections() { return dialUpConnections.Get(); }
 
 IDialUpConnections* SetDialUpConnections(IDialUpConnections* connections) {
-  IDialUpConnections* previous = installedConnections;
-  installedConnections = connections;
-  return previous;
+  return dialUpConnections.Set(connections);
 }
 
 bool HangUpAll(IDialUpConnections& connections) {

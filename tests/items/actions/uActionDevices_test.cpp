@@ -10,6 +10,7 @@
 #include "items/actions/uActionVolume.h"
 #include "services/uEnvironmentVariableExpander.h"
 #include "services/uProcessUtils.h"
+#include "support/ActionFactory.h"
 #include "support/FakeDeviceActions.h"
 #include "support/SimulatedLoop.h"
 
@@ -20,18 +21,6 @@ static void PrintTo(const TFakeDisplayPower::TCall& c, std::ostream* out) {
 namespace {
 
 using TOperation = TFakeDisplayPower::TOperation;
-using TFactory = std::function<std::unique_ptr<TZeActionObject>()>;
-
-template <typename T>
-TFactory Make() {
-  return [] { return TZeActionObject::Create<T>(); };
-}
-
-std::unique_ptr<TZeActionObject> Load(const TFactory& make, const char* settings) {
-  std::unique_ptr<TZeActionObject> action = make();
-  action->SetSettingsString(settings);
-  return action;
-}
 
 class DeviceActionsTest : public testing::Test {
 protected:
@@ -43,25 +32,25 @@ protected:
 
 TEST_F(DeviceActionsTest, NamesDefaultsAndDescriptions) {
   const struct {
-    TFactory New;
+    TActionFactory New;
     const char *Settings, *ID, *Name, *Saved, *Description;
   } cases[] = {
-      {Make<TZeActionMonitor>(), nullptr, "Monitor", "Monitor", "ACTION=1;", "Turn off"},
-      {Make<TZeActionMonitor>(), "ACTION=2;", "Monitor", "Monitor", "ACTION=2;", "Turn on"},
-      {Make<TZeActionMonitor>(), "ACTION=3;", "Monitor", "Monitor", "ACTION=3;", ""},
-      {Make<TZeActionScreenSaver>(), nullptr, "ScreenSaver", "Screen Saver", "USECUSTOM=False;CUSTOMPATH=;",
+      {MakeAction<TZeActionMonitor>(), nullptr, "Monitor", "Monitor", "ACTION=1;", "Turn off"},
+      {MakeAction<TZeActionMonitor>(), "ACTION=2;", "Monitor", "Monitor", "ACTION=2;", "Turn on"},
+      {MakeAction<TZeActionMonitor>(), "ACTION=3;", "Monitor", "Monitor", "ACTION=3;", ""},
+      {MakeAction<TZeActionScreenSaver>(), nullptr, "ScreenSaver", "Screen Saver", "USECUSTOM=False;CUSTOMPATH=;",
        "Use system screen saver"},
-      {Make<TZeActionScreenSaver>(), "USECUSTOM=True;CUSTOMPATH=C:%5CBlank.scr;", "ScreenSaver", "Screen Saver",
+      {MakeAction<TZeActionScreenSaver>(), "USECUSTOM=True;CUSTOMPATH=C:%5CBlank.scr;", "ScreenSaver", "Screen Saver",
        "USECUSTOM=True;CUSTOMPATH=C:\\Blank.scr;", "Use custom: C:\\Blank.scr"},
-      {Make<TZeActionScreenSaver>(), "CUSTOMPATH=C:%5CBlank.scr;", "ScreenSaver", "Screen Saver",
+      {MakeAction<TZeActionScreenSaver>(), "CUSTOMPATH=C:%5CBlank.scr;", "ScreenSaver", "Screen Saver",
        "USECUSTOM=False;CUSTOMPATH=C:\\Blank.scr;", "Use system screen saver"},
-      {Make<TZeActionVolume>(), nullptr, "Volume", "Volume", "MUTE=True;", "Mute master volume"},
-      {Make<TZeActionVolume>(), "MUTE=False;", "Volume", "Volume", "MUTE=False;", "Unmute master volume"},
-      {Make<TZeActionHangUp>(), nullptr, "HangUp", "Hang Up", "", ""},
+      {MakeAction<TZeActionVolume>(), nullptr, "Volume", "Volume", "MUTE=True;", "Mute master volume"},
+      {MakeAction<TZeActionVolume>(), "MUTE=False;", "Volume", "Volume", "MUTE=False;", "Unmute master volume"},
+      {MakeAction<TZeActionHangUp>(), nullptr, "HangUp", "Hang Up", "", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.ID) + " " + (c.Settings ? c.Settings : "(new)"));
-    std::unique_ptr<TZeActionObject> action = c.Settings ? Load(c.New, c.Settings) : c.New();
+    std::unique_ptr<TZeActionObject> action = c.Settings ? LoadAction(c.New, c.Settings) : c.New();
     EXPECT_EQ(action->ID(), c.ID);
     EXPECT_EQ(action->Name(), c.Name);
     EXPECT_FALSE(action->Terminal());
@@ -71,27 +60,27 @@ TEST_F(DeviceActionsTest, NamesDefaultsAndDescriptions) {
 }
 
 TEST_F(DeviceActionsTest, AbsentKeysKeepTheMonitorActionButUnmute) {
-  std::unique_ptr<TZeActionObject> monitor = Load(Make<TZeActionMonitor>(), "ACTION=2;");
+  std::unique_ptr<TZeActionObject> monitor = LoadAction(MakeAction<TZeActionMonitor>(), "ACTION=2;");
   monitor->SetSettingsString("");
   EXPECT_EQ(monitor->GetSettingsString(), "ACTION=2;");
   monitor->SetSettingsString("OTHER=1;");
   EXPECT_EQ(monitor->GetSettingsString(), "ACTION=2;");
-  EXPECT_EQ(Load(Make<TZeActionMonitor>(), "")->GetSettingsString(), "ACTION=1;");
+  EXPECT_EQ(LoadAction(MakeAction<TZeActionMonitor>(), "")->GetSettingsString(), "ACTION=1;");
 
-  EXPECT_EQ(Load(Make<TZeActionVolume>(), "")->GetSettingsString(), "MUTE=False;");
+  EXPECT_EQ(LoadAction(MakeAction<TZeActionVolume>(), "")->GetSettingsString(), "MUTE=False;");
 }
 
 TEST_F(DeviceActionsTest, EachAsksForItsOperationAndItsResultIsTheStatus) {
   const struct {
-    TFactory New;
+    TActionFactory New;
     const char* Settings;
     std::vector<TFakeDisplayPower::TCall> Calls;
     uint64_t WaitedBefore;  // milliseconds of the simulated loop before the call
   } cases[] = {
-      {Make<TZeActionMonitor>(), "ACTION=1;", {{TOperation::MonitorOff}}, 500},
-      {Make<TZeActionMonitor>(), "ACTION=2;", {{TOperation::MonitorOn}}, 0},
-      {Make<TZeActionScreenSaver>(), "USECUSTOM=False;CUSTOMPATH=C:%5Cx.scr;", {{TOperation::ScreenSaver}}, 500},
-      {Make<TZeActionScreenSaver>(), "USECUSTOM=True;CUSTOMPATH=C:%5Cx.scr;", {{TOperation::RunFile, "C:\\x.scr"}},
+      {MakeAction<TZeActionMonitor>(), "ACTION=1;", {{TOperation::MonitorOff}}, 500},
+      {MakeAction<TZeActionMonitor>(), "ACTION=2;", {{TOperation::MonitorOn}}, 0},
+      {MakeAction<TZeActionScreenSaver>(), "USECUSTOM=False;CUSTOMPATH=C:%5Cx.scr;", {{TOperation::ScreenSaver}}, 500},
+      {MakeAction<TZeActionScreenSaver>(), "USECUSTOM=True;CUSTOMPATH=C:%5Cx.scr;", {{TOperation::RunFile, "C:\\x.scr"}},
        500},
   };
   for (bool result : {true, false}) {
@@ -101,7 +90,7 @@ TEST_F(DeviceActionsTest, EachAsksForItsOperationAndItsResultIsTheStatus) {
       Display.Calls.clear();
       uint64_t start = Loop.TickCount64(), calledAt = 0;
       Display.WhileCalled = [&] { calledAt = Loop.TickCount64(); };
-      std::unique_ptr<TZeActionObject> action = Load(c.New, c.Settings);
+      std::unique_ptr<TZeActionObject> action = LoadAction(c.New, c.Settings);
       EXPECT_EQ(action->Run(), result);
       EXPECT_EQ(action->Status(), result ? asFinished : asError);
       EXPECT_EQ(Display.Calls, c.Calls);
@@ -112,7 +101,7 @@ TEST_F(DeviceActionsTest, EachAsksForItsOperationAndItsResultIsTheStatus) {
 
 TEST_F(DeviceActionsTest, AMonitorActionThatNoButtonStandsForFailsWithoutACall) {
   for (const char* settings : {"ACTION=0;", "ACTION=3;", "ACTION=255;"}) {
-    std::unique_ptr<TZeActionObject> action = Load(Make<TZeActionMonitor>(), settings);
+    std::unique_ptr<TZeActionObject> action = LoadAction(MakeAction<TZeActionMonitor>(), settings);
     EXPECT_FALSE(action->Run()) << settings;
     EXPECT_EQ(action->Status(), asError);
   }
@@ -123,7 +112,7 @@ TEST_F(DeviceActionsTest, TheCustomScreenSaverPathIsExpandedWhenTheExpanderIsOn)
   TEnvironmentVariableExpander& expander = GetEnvironmentVariableExpander();
   bool wasEnabled = expander.Enabled();
   std::unique_ptr<TZeActionObject> action =
-      Load(Make<TZeActionScreenSaver>(), "USECUSTOM=True;CUSTOMPATH=%25ZENTRIO_UNDEFINED_SCR%25Blank.scr;");
+      LoadAction(MakeAction<TZeActionScreenSaver>(), "USECUSTOM=True;CUSTOMPATH=%25ZENTRIO_UNDEFINED_SCR%25Blank.scr;");
   for (bool enabled : {true, false}) {
     expander.SetEnabled(enabled);
     Display.Calls.clear();
@@ -136,7 +125,7 @@ TEST_F(DeviceActionsTest, TheCustomScreenSaverPathIsExpandedWhenTheExpanderIsOn)
 
 TEST_F(DeviceActionsTest, AScreenSaverThatCannotStartEndsInErrorWithTheRunnersMessage) {
   Display.WhileCalled = [] { throw EProcess("Cannot run \"C:\\x.scr\""); };
-  std::unique_ptr<TZeActionObject> action = Load(Make<TZeActionScreenSaver>(), "USECUSTOM=True;CUSTOMPATH=C:%5Cx.scr;");
+  std::unique_ptr<TZeActionObject> action = LoadAction(MakeAction<TZeActionScreenSaver>(), "USECUSTOM=True;CUSTOMPATH=C:%5Cx.scr;");
   EXPECT_FALSE(action->Run());
   EXPECT_EQ(action->Status(), asError);
   EXPECT_EQ(action->StatusDetails(), "Cannot run \"C:\\x.scr\"");
@@ -146,8 +135,8 @@ TEST_F(DeviceActionsTest, VolumeMutesOrUnmutesAndFollowsTheResult) {
   for (bool result : {true, false}) {
     Mute.Result = result;
     Mute.Calls.clear();
-    std::unique_ptr<TZeActionObject> mute = Load(Make<TZeActionVolume>(), "MUTE=True;");
-    std::unique_ptr<TZeActionObject> unmute = Load(Make<TZeActionVolume>(), "");
+    std::unique_ptr<TZeActionObject> mute = LoadAction(MakeAction<TZeActionVolume>(), "MUTE=True;");
+    std::unique_ptr<TZeActionObject> unmute = LoadAction(MakeAction<TZeActionVolume>(), "");
     EXPECT_EQ(mute->Run(), result);
     EXPECT_EQ(unmute->Run(), result);
     EXPECT_EQ(unmute->Status(), result ? asFinished : asError);
