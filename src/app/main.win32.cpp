@@ -11,9 +11,13 @@
 #include "core/uActionRegistry.h"
 #include "core/uEventRegistry.h"
 #include "core/uPlanner.h"
+#include "items/actions/uActionHangUp.h"
 #include "items/actions/uSystemPower.h"
 #include "lib/WinApi.win32.h"
+#include "services/uAudioMute.h"
+#include "services/uDisplayUtils.win32.h"
 #include "ui/Application.win32.h"
+#include "ui/Forms.win32.h"
 
 namespace {
 
@@ -33,6 +37,14 @@ int RunProgram() {
   RegisterActionTypes();
   // The actions reach the machine and the user through these seams.
   SetSystemPower(&Win32SystemPower());
+  // The display commands go to the main window, or to a temporary one while there is none.
+  static TWin32DisplayPower displayPower([] {
+    TForm* main = Application().MainForm();
+    return main ? main->Handle() : nullptr;
+  });
+  SetDisplayPower(&displayPower);
+  SetMasterMuteOperation(&Win32MasterMute());
+  SetDialUpConnections(&Win32DialUpConnections());
   InstallMessageActionDialog();
 
   int exitCode;

@@ -1,14 +1,18 @@
 #include "core/uActionRegistry.h"
 
+#include "items/actions/uActionHangUp.h"
 #include "items/actions/uActionHibernate.h"
 #include "items/actions/uActionLock.h"
 #include "items/actions/uActionLogoff.h"
 #include "items/actions/uActionMessage.h"
+#include "items/actions/uActionMonitor.h"
 #include "items/actions/uActionReboot.h"
+#include "items/actions/uActionScreenSaver.h"
 #include "items/actions/uActionScreenshot.h"
 #include "items/actions/uActionShutdown.h"
 #include "items/actions/uActionSleep.h"
 #include "items/actions/uActionUtilities.h"
+#include "items/actions/uActionVolume.h"
 #include "lib/SysUtils.h"
 
 TZeActions ActionTypes;
@@ -26,8 +30,11 @@ void RegisterActionTypes() {
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionLock>());
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionSleep>());
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionHibernate>());
-  // After Monitor and ScreenSaver once they are registered, before Volume.
+  AddActionType(ActionTypes, TZeActionObject::Create<TZeActionMonitor>());
+  AddActionType(ActionTypes, TZeActionObject::Create<TZeActionScreenSaver>());
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionScreenshot>());
+  AddActionType(ActionTypes, TZeActionObject::Create<TZeActionVolume>());
+  AddActionType(ActionTypes, TZeActionObject::Create<TZeActionHangUp>());
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionMessage>());
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionUtilities>());
 }

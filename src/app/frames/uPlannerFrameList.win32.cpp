@@ -3,11 +3,14 @@
 #include "app/frames/ActionHibernateForm.win32.h"
 #include "app/frames/ActionLogoffForm.win32.h"
 #include "app/frames/ActionMessageForm.win32.h"
+#include "app/frames/ActionMonitorForm.win32.h"
 #include "app/frames/ActionRebootForm.win32.h"
+#include "app/frames/ActionScreenSaverForm.win32.h"
 #include "app/frames/ActionScreenshotForm.win32.h"
 #include "app/frames/ActionShutdownForm.win32.h"
 #include "app/frames/ActionSleepForm.win32.h"
 #include "app/frames/ActionUtilitiesForm.win32.h"
+#include "app/frames/ActionVolumeForm.win32.h"
 #include "app/frames/EventCountdownForm.win32.h"
 
 namespace {
@@ -116,11 +119,14 @@ void RegisterActionFrames(TPlannerFrameClassList& classes) {
   classes.Register(FrameClass<TForm_ActionHibernate>());
   classes.Register(FrameClass<TForm_ActionLogoff>());
   classes.Register(FrameClass<TForm_ActionMessage>());
+  classes.Register(FrameClass<TForm_ActionMonitor>());
   classes.Register(FrameClass<TForm_ActionReboot>());
+  classes.Register(FrameClass<TForm_ActionScreenSaver>());
   classes.Register(FrameClass<TForm_ActionScreenshot>());
   classes.Register(FrameClass<TForm_ActionShutdown>());
   classes.Register(FrameClass<TForm_ActionSleep>());
   classes.Register(FrameClass<TForm_ActionUtilities>());
+  classes.Register(FrameClass<TForm_ActionVolume>());
 }
 
 void RegisterEventFrames(TPlannerFrameClassList& classes) { classes.Register(FrameClass<TForm_EventCountdown>()); }

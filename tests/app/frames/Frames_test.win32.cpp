@@ -102,6 +102,22 @@ TEST_F(TFramesTest, EachFrameShowsTheStoredSettingsAndSavesWhatTheControlsHold) 
       // A naming that no button stands for shows as a specified file name and stays while untouched.
       {"Screenshot", "NAMINGSCHEMA=7;", {{"RadioButton_Specified", "1"}, {"Edit_Path", ""}}, {}, "NAMINGSCHEMA=7;PATH=;"},
       {"Screenshot", "NAMINGSCHEMA=0;", {}, {{"RadioButton_Numeric", "1"}}, "NAMINGSCHEMA=2;PATH=;"},
+      {"Monitor", "ACTION=2;", {{"RadioButton_TurnOff", "0"}, {"RadioButton_TurnOn", "1"}}, {{"RadioButton_TurnOff", "1"}},
+       "ACTION=1;"},
+      {"Monitor", "ACTION=1;", {{"RadioButton_TurnOff", "1"}, {"RadioButton_TurnOn", "0"}}, {{"RadioButton_TurnOn", "1"}},
+       "ACTION=2;"},
+      // A value that no button stands for shows as turning off and stays while untouched.
+      {"Monitor", "ACTION=5;", {{"RadioButton_TurnOff", "1"}, {"RadioButton_TurnOn", "0"}}, {}, "ACTION=5;"},
+      {"Monitor", "ACTION=5;", {}, {{"RadioButton_TurnOn", "1"}}, "ACTION=2;"},
+      {"Volume", "MUTE=True;", {{"RadioButton_Mute", "1"}, {"RadioButton_UnMute", "0"}}, {{"RadioButton_UnMute", "1"}},
+       "MUTE=False;"},
+      {"Volume", "MUTE=False;", {{"RadioButton_Mute", "0"}, {"RadioButton_UnMute", "1"}}, {{"RadioButton_Mute", "1"}},
+       "MUTE=True;"},
+      {"ScreenSaver", "USECUSTOM=True;CUSTOMPATH=C:%5Cx.scr;",
+       {{"RB_UseSystem", "0"}, {"RB_UseCustom", "1"}, {"CB_ScreenSavers", "C:\\x.scr"}}, {{"RB_UseSystem", "1"}},
+       "USECUSTOM=False;CUSTOMPATH=C:\\x.scr;"},
+      {"ScreenSaver", "", {{"RB_UseSystem", "1"}, {"RB_UseCustom", "0"}, {"CB_ScreenSavers", ""}},
+       {{"RB_UseCustom", "1"}, {"CB_ScreenSavers", "D:\\Savers\\b.scr"}}, "USECUSTOM=True;CUSTOMPATH=D:\\Savers\\b.scr;"},
 
       {"Utilities", "ACTION=3;PAUSESECONDS=10;",
        {{"RB_CloseApplication", "0"}, {"RB_RestartEvents", "0"}, {"RB_Pause", "1"}, {"SpinEdit_PauseSeconds", "10"}},

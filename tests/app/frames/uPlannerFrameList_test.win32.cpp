@@ -180,12 +180,23 @@ TEST(ProgramFrames, EveryTypeWithSettingsHasAFrameForExactlyItsClassInTheFixedOr
   std::unique_ptr<TPlannerFrameList> list = BuildFrameList();
   std::vector<std::string> names;
   for (const auto& frame : list->Frames()) names.push_back(frame->Name());
-  EXPECT_EQ(names, (TStrings{"TForm_ActionHibernate", "TForm_ActionLogoff", "TForm_ActionMessage", "TForm_ActionReboot",
-                             "TForm_ActionScreenshot", "TForm_ActionShutdown", "TForm_ActionSleep", "TForm_ActionUtilities",
-                             "TForm_EventCountdown"}));
+  EXPECT_EQ(names, (TStrings{
+                             "TForm_ActionHibernate",
+                             "TForm_ActionLogoff",
+                             "TForm_ActionMessage",
+                             "TForm_ActionMonitor",
+                             "TForm_ActionReboot",
+                             "TForm_ActionScreenSaver",
+                             "TForm_ActionScreenshot",
+                             "TForm_ActionShutdown",
+                             "TForm_ActionSleep",
+                             "TForm_ActionUtilities",
+                             "TForm_ActionVolume",
+                             "TForm_EventCountdown",
+                         }));
   auto check = [&](TPlannerItem item, const std::string& id) {
     TFrame* frame = list->FindFrame(ItemClass(item));
-    if (id == "Lock") {
+    if (id == "Lock" || id == "HangUp") {
       EXPECT_EQ(frame, nullptr);
       return;
     }
