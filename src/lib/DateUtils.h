@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "services/uTypes.h"
+#include "lib/uTypes.h"
 
 constexpr TDateTime MinDateTime = -693593.0;        // 1 January 0001, 0:00
 constexpr TDateTime MaxDateTime = 2958465.99999999;  // 31 December 9999, 23:59:59.999

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "lib/SysUtils.h"
-#include "services/uTypes.h"
+#include "lib/uTypes.h"
 
 // Duration and date texts. Durations and times of day read H:MM:SS (the hours are not
 // zero-filled and may exceed 24: 100:00:00), dates YYYY-MM-DD. All of them are pure functions
