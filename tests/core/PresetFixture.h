@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/uSettings.h"
 #include "core/uActionRegistry.h"
 #include "core/uEventRegistry.h"
 #include "core/uPresets.h"
@@ -68,14 +67,12 @@ public:
 
 class PresetTest : public testing::Test {
 protected:
-  PresetTest() : FPreviousHolder(SetConfigurationHolder(&Holder)), FPreviousSetting(SaveAndLoadDefaultPreset) {
+  PresetTest() : FPreviousHolder(SetConfigurationHolder(&Holder)) {
     UseStorageFolder(Storage.Path());
     CurrentPresetName.clear();
-    SaveAndLoadDefaultPreset = true;
   }
   ~PresetTest() override {
     SetConfigurationHolder(FPreviousHolder);
-    SaveAndLoadDefaultPreset = FPreviousSetting;
     CurrentPresetName.clear();
   }
 
@@ -93,5 +90,4 @@ protected:
 
 private:
   IConfigurationHolder* FPreviousHolder;
-  bool FPreviousSetting;
 };

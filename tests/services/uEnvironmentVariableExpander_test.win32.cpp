@@ -24,6 +24,7 @@ TEST(Win32EnvironmentVariables, NamesIgnoreCaseAndValuesAreWhole) {
   EXPECT_EQ(ReadEnvironmentVariable("zentrio_test_\xC3\x84"), longValue);
   EXPECT_EQ(ExpandEnvironmentVariables("[%Zentrio_Test_\xC3\x84%]", true), "[" + longValue + "]");
   EXPECT_EQ(ReadEnvironmentVariable("ZENTRIO_TEST_UNDEFINED"), "");
+  EXPECT_EQ(ReadEnvironmentVariable(std::string("ZENTRIO_TEST_\xC3\x84\0junk", 20)), "");
 }
 
 }  // namespace

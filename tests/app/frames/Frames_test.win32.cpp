@@ -61,7 +61,7 @@ TEST_F(TFramesTest, EachFrameShowsTheStoredSettingsAndSavesWhatTheControlsHold) 
       // Hours beyond the box's 9999 stay as they are until the user changes the time.
       {"Countdown", "TIME=100000:00:00;", {{"SpinEdit_Hours", "9999"}}, {}, "TIME=100000:00:00;"},
       {"Countdown", "TIME=100000:00:00;", {}, {{"SpinEdit_Seconds", "1"}}, "TIME=9999:00:01;"},
-      {"Countdown", "TIME=0:00:-5;", {{"SpinEdit_Seconds", "5"}}, {}, "TIME=0:00:0-5;"},
+      {"Countdown", "TIME=0:00:-5;", {{"SpinEdit_Seconds", "5"}}, {}, "TIME=0:00:-05;"},
 
       {"Message", "TEXT=Backup done;SECONDS=125;STAYONTOP=True;DISABLEEXIT=True;",
        {{"Memo_Message", "Backup done"}, {"SpinEdit_Minutes", "2"}, {"SpinEdit_Seconds", "5"}, {"CB_StayOnTop", "1"},
