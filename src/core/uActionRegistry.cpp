@@ -1,6 +1,8 @@
 #include "core/uActionRegistry.h"
 
+#include "items/actions/uActionCloseWindow.h"
 #include "items/actions/uActionHibernate.h"
+#include "items/actions/uActionKillProcess.h"
 #include "items/actions/uActionLock.h"
 #include "items/actions/uActionLogoff.h"
 #include "items/actions/uActionMessage.h"
@@ -26,6 +28,8 @@ void RegisterActionTypes() {
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionSleep>());
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionHibernate>());
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionMessage>());
+  AddActionType(ActionTypes, TZeActionObject::Create<TZeActionCloseWindow>());
+  AddActionType(ActionTypes, TZeActionObject::Create<TZeActionKillProcess>());
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionUtilities>());
 }
 
