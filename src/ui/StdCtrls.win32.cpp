@@ -300,6 +300,14 @@ void TComboBox::Clear() {
   SetText("");
 }
 
+void TComboBox::ClearItems() {
+  // Emptying the list also empties an editable box's text.
+  std::string typed = Text();
+  SendMessageW(Handle(), CB_RESETCONTENT, 0, 0);
+  FData.clear();
+  SetText(typed);
+}
+
 int TComboBox::Count() const { return static_cast<int>(SendMessageW(Handle(), CB_GETCOUNT, 0, 0)); }
 
 std::string TComboBox::ItemText(int index) const {

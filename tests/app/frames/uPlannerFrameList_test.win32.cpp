@@ -180,7 +180,7 @@ TEST(ProgramFrames, EveryTypeWithSettingsHasAFrameForExactlyItsClassInTheFixedOr
   std::unique_ptr<TPlannerFrameList> list = BuildFrameList();
   std::vector<std::string> names;
   for (const auto& frame : list->Frames()) names.push_back(frame->Name());
-  EXPECT_EQ(names, (TStrings{"TForm_ActionHibernate", "TForm_ActionLogoff", "TForm_ActionMessage", "TForm_ActionReboot",
+  EXPECT_EQ(names, (TStrings{"TForm_ActionCloseWindow", "TForm_ActionHibernate", "TForm_ActionKillProcess", "TForm_ActionLogoff", "TForm_ActionMessage", "TForm_ActionReboot",
                              "TForm_ActionShutdown", "TForm_ActionSleep", "TForm_ActionUtilities",
                              "TForm_EventCountdown"}));
   auto check = [&](TPlannerItem item, const std::string& id) {
