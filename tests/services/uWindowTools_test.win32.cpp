@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <chrono>
 #include <future>
+#include <tuple>
 
+#include "lib/SysUtils.h"
 #include "lib/Utf8.h"
 #include "lib/WinApi.win32.h"
 #include "services/uProcessUtils.h"
@@ -16,6 +18,9 @@ namespace {
 bool Listed(const TWindowList& list, TWindowHandle window) {
   return std::any_of(list.begin(), list.end(), [&](const TWindowEntry& entry) { return entry.Handle == window; });
 }
+
+// The number that UniqueWindowTitle puts at the end of a title.
+std::string OwnId() { return IntToStr(static_cast<long long>(GetCurrentProcessId())); }
 
 bool ProcessEnds(const char* name, uint32_t processId) {
   return WaitUntil([&] { return !IsProcessRunning(name, processId); });
@@ -75,7 +80,7 @@ TEST_F(WindowToolsTest, AWindowThatIgnoresCloseIsEndedByKill) {
   EXPECT_EQ(GetWindowTitle(window, 5000), title);
   EXPECT_EQ(FindWindowByTitle(title), window);
 
-  EXPECT_TRUE(KillWindowByTitle("*stubborn " + IntToStr(static_cast<long long>(GetCurrentProcessId()))));
+  EXPECT_TRUE(KillWindowByTitle("*stubborn " + OwnId()));
   EXPECT_TRUE(ProcessEnds("stubborn_window.exe", processId));
   EXPECT_FALSE(KillWindowByTitle(title));
 }
@@ -100,7 +105,7 @@ TEST_F(WindowToolsTest, BracketsWithoutWildcardsAreAnExactTitle) {
   ASSERT_NE(bracketedWindow, 0u);
   EXPECT_EQ(FindWindowByTitle(bracketed), bracketedWindow);
   // As a mask the set matches "a".
-  EXPECT_EQ(FindWindowByTitle("Zentrio [ab] " + IntToStr(static_cast<long long>(GetCurrentProcessId())) + "*"),
+  EXPECT_EQ(FindWindowByTitle("Zentrio [ab] " + OwnId() + "*"),
             plainWindow);
 }
 
