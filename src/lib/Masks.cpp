@@ -29,7 +29,8 @@ struct TRange {
 
 // One position of a mask.
 struct TToken {
-  enum class TKind : uint8_t { Char, AnyChar, AnyRun, Set } Kind;
+  enum class TKind : uint8_t { Char, AnyChar, AnyRun, Set };
+  TKind Kind = TKind::Char;
   char32_t Char = 0;
   bool Negated = false;
   std::vector<TRange> Ranges;
@@ -74,26 +75,24 @@ size_t ParseSet(const std::u32string& mask, size_t start, TToken& token) {
 std::vector<TToken> Parse(const std::u32string& mask) {
   std::vector<TToken> tokens;
   for (size_t i = 0; i < mask.size();) {
-    TToken token{TToken::TKind::Char};
+    TToken token;
     if (mask[i] == U'*') {
       // Runs of stars are one star.
-      if (tokens.empty() || tokens.back().Kind != TToken::TKind::AnyRun) tokens.push_back({TToken::TKind::AnyRun});
+      if (tokens.empty() || tokens.back().Kind != TToken::TKind::AnyRun) {
+        tokens.emplace_back();
+        tokens.back().Kind = TToken::TKind::AnyRun;
+      }
       ++i;
       continue;
     }
-    if (mask[i] == U'?') {
-      token.Kind = TToken::TKind::AnyChar;
-    } else if (mask[i] == U'[') {
-      size_t next = ParseSet(mask, i, token);
-      if (next != i) {
-        tokens.push_back(std::move(token));
-        i = next;
-        continue;
-      }
-      token.Char = mask[i];
-    } else {
-      token.Char = mask[i];
+    size_t afterSet = mask[i] == U'[' ? ParseSet(mask, i, token) : i;
+    if (afterSet != i) {
+      tokens.push_back(std::move(token));
+      i = afterSet;
+      continue;
     }
+    if (mask[i] == U'?') token.Kind = TToken::TKind::AnyChar;
+    else token.Char = mask[i];
     tokens.push_back(std::move(token));
     ++i;
   }
