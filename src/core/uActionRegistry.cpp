@@ -1,7 +1,9 @@
 #include "core/uActionRegistry.h"
 
+#include "items/actions/uActionCloseWindow.h"
 #include "items/actions/uActionHangUp.h"
 #include "items/actions/uActionHibernate.h"
+#include "items/actions/uActionKillProcess.h"
 #include "items/actions/uActionLock.h"
 #include "items/actions/uActionLogoff.h"
 #include "items/actions/uActionMessage.h"
@@ -36,6 +38,8 @@ void RegisterActionTypes() {
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionVolume>());
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionHangUp>());
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionMessage>());
+  AddActionType(ActionTypes, TZeActionObject::Create<TZeActionCloseWindow>());
+  AddActionType(ActionTypes, TZeActionObject::Create<TZeActionKillProcess>());
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionUtilities>());
 }
 

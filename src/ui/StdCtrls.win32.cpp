@@ -301,12 +301,17 @@ void TComboBox::Clear() {
   SetText("");
 }
 
-void TComboBox::SetItems(const std::vector<std::string>& lines) {
-  std::string text = Text();
+void TComboBox::ClearItems() {
+  // Emptying the list also empties an editable box's text.
+  std::string typed = Text();
   SendMessageW(Handle(), CB_RESETCONTENT, 0, 0);
   FData.clear();
+  SetText(typed);
+}
+
+void TComboBox::SetItems(const std::vector<std::string>& lines) {
+  ClearItems();
   for (const std::string& line : lines) Add(line);
-  SetText(text);
 }
 
 int TComboBox::Count() const { return static_cast<int>(SendMessageW(Handle(), CB_GETCOUNT, 0, 0)); }

@@ -1,6 +1,8 @@
 #include "app/frames/uPlannerFrameList.win32.h"
 
+#include "app/frames/ActionCloseWindowsForm.win32.h"
 #include "app/frames/ActionHibernateForm.win32.h"
+#include "app/frames/ActionKillProcessForm.win32.h"
 #include "app/frames/ActionLogoffForm.win32.h"
 #include "app/frames/ActionMessageForm.win32.h"
 #include "app/frames/ActionMonitorForm.win32.h"
@@ -116,7 +118,9 @@ std::unique_ptr<TPlannerFrameList> TPlannerFrameClassList::CreateFrameList() con
 
 // In the order the frames of all types take: a new type adds its frame at its place.
 void RegisterActionFrames(TPlannerFrameClassList& classes) {
+  classes.Register(FrameClass<TForm_ActionCloseWindow>());
   classes.Register(FrameClass<TForm_ActionHibernate>());
+  classes.Register(FrameClass<TForm_ActionKillProcess>());
   classes.Register(FrameClass<TForm_ActionLogoff>());
   classes.Register(FrameClass<TForm_ActionMessage>());
   classes.Register(FrameClass<TForm_ActionMonitor>());

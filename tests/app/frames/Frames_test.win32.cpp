@@ -2,12 +2,16 @@
 // controls as they show it and as the user changes them, and what the frame saves into a new item.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/frames/uPlannerFrameList.win32.h"
 #include "core/uActionRegistry.h"
 #include "core/uEventRegistry.h"
 #include "FrameControls.win32.h"
+#include "support/HelperPrograms.h"
 #include "ui/Application.win32.h"
 #include "ui/StdCtrls.win32.h"
 
@@ -84,6 +88,17 @@ TEST_F(TFramesTest, EachFrameShowsTheStoredSettingsAndSavesWhatTheControlsHold) 
       {"Message", "SECONDS=0;", {{"SpinEdit_Minutes", "0"}, {"SpinEdit_Seconds", "0"}}, {},
        std::string("TEXT=;SECONDS=0;") + MessageOff + "STAYONTOP=False;"},
 
+      {"CloseWindow", "WINDOWTITLE=*Notepad;METHOD=2;",
+       {{"ComboBox_WindowTitle", "*Notepad"}, {"RB_MethodClose", "0"}, {"RB_MethodQuit", "1"}, {"RB_MethodKill", "0"}},
+       {{"RB_MethodKill", "1"}}, "WINDOWTITLE=*Notepad;METHOD=3;"},
+      {"CloseWindow", "METHOD=3;", {{"ComboBox_WindowTitle", ""}, {"RB_MethodKill", "1"}},
+       {{"ComboBox_WindowTitle", "Report [draft] - Editor"}, {"RB_MethodClose", "1"}},
+       "WINDOWTITLE=Report [draft] - Editor;METHOD=1;"},
+      // A method that no button stands for shows the first button and stays while untouched.
+      {"CloseWindow", "WINDOWTITLE=x;METHOD=7;", {{"RB_MethodClose", "1"}}, {}, "WINDOWTITLE=x;METHOD=7;"},
+      {"KillProcess", "PROCESSNAME=notepad.exe;", {{"ComboBox_ProcessName", "notepad.exe"}},
+       {{"ComboBox_ProcessName", "calc.exe"}}, "PROCESSNAME=calc.exe;"},
+
       {"Shutdown", "FORCE=True;", {{"CheckBox_Force", "1"}, {"CheckBox_RestartApps", "0"}}, {{"CheckBox_RestartApps", "1"}},
        "FORCE=True;RESTARTAPPS=True;"},
       {"Reboot", "RESTARTAPPS=True;", {{"CheckBox_Force", "0"}, {"CheckBox_RestartApps", "1"}}, {{"CheckBox_Force", "1"}},
@@ -148,6 +163,56 @@ TEST_F(TFramesTest, EachFrameShowsTheStoredSettingsAndSavesWhatTheControlsHold) 
     EXPECT_EQ(saved.Settings(), c.Out);
   }
   Host.Hide();
+}
+
+// Opens the combo box's list as a click on its arrow would, and closes it again; its lines.
+std::vector<std::string> DroppedLines(HWND combo) {
+  SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+  SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
+  std::vector<std::string> lines(SendMessageW(combo, CB_GETCOUNT, 0, 0));
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::wstring line(SendMessageW(combo, CB_GETLBTEXTLEN, i, 0) + 1, L'\0');
+    line.resize(SendMessageW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(line.data())));
+    lines[i] = Narrow(line);
+  }
+  return lines;
+}
+
+size_t CountOf(const std::vector<std::string>& lines, const std::string& line) {
+  return std::count(lines.begin(), lines.end(), line);
+}
+
+TEST_F(TFramesTest, DroppingDownRefillsTheListsAndKeepsTheTypedText) {
+  const std::string title = UniqueWindowTitle("Zentrio frame window");
+  ASSERT_NE(StartWindowHelper("show_window", title), 0u);
+  const struct {
+    const char* ID;
+    const char* Combo;
+    std::string Expected;  // a line the list must hold once
+  } cases[] = {
+      {"CloseWindow", "ComboBox_WindowTitle", title},
+      {"KillProcess", "ComboBox_ProcessName", "show_window.exe"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ID);
+    TNewItem item(c.ID);
+    TFrame* frame = Frames->FindFrame(ItemClass(item.Item()));
+    ASSERT_NE(frame, nullptr);
+    Frames->ShowFrame(*frame, Host);
+    Host.Show();
+    HWND combo = NamedControl(frame->Handle(), c.Combo);
+    ASSERT_NE(combo, nullptr);
+    SetControlValue(combo, "typed *");
+    std::vector<std::string> first = DroppedLines(combo);
+    EXPECT_EQ(CountOf(first, c.Expected), 1u);
+    EXPECT_EQ(ControlValue(combo), "typed *");
+    // A second drop-down replaces the lines instead of adding to them.
+    std::vector<std::string> second = DroppedLines(combo);
+    EXPECT_EQ(CountOf(second, c.Expected), 1u);
+    EXPECT_EQ(ControlValue(combo), "typed *");
+  }
+  Host.Hide();
+  EXPECT_TRUE(EndWindowHelpers());
 }
 
 TEST_F(TFramesTest, FrameRefusesAnItemOfAnotherClassBeforeChangingAnything) {

@@ -181,7 +181,9 @@ TEST(ProgramFrames, EveryTypeWithSettingsHasAFrameForExactlyItsClassInTheFixedOr
   std::vector<std::string> names;
   for (const auto& frame : list->Frames()) names.push_back(frame->Name());
   EXPECT_EQ(names, (TStrings{
+                             "TForm_ActionCloseWindow",
                              "TForm_ActionHibernate",
+                             "TForm_ActionKillProcess",
                              "TForm_ActionLogoff",
                              "TForm_ActionMessage",
                              "TForm_ActionMonitor",
