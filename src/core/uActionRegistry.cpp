@@ -4,7 +4,10 @@
 #include "items/actions/uActionLock.h"
 #include "items/actions/uActionLogoff.h"
 #include "items/actions/uActionMessage.h"
+#include "items/actions/uActionOpenFile.h"
 #include "items/actions/uActionReboot.h"
+#include "items/actions/uActionRunPreset.h"
+#include "items/actions/uActionRunProgram.h"
 #include "items/actions/uActionShutdown.h"
 #include "items/actions/uActionSleep.h"
 #include "items/actions/uActionUtilities.h"
@@ -26,7 +29,10 @@ void RegisterActionTypes() {
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionSleep>());
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionHibernate>());
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionMessage>());
+  AddActionType(ActionTypes, TZeActionObject::Create<TZeActionRunProgram>());
+  AddActionType(ActionTypes, TZeActionObject::Create<TZeActionOpenFile>());
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionUtilities>());
+  AddActionType(ActionTypes, TZeActionObject::Create<TZeActionRunPreset>());
 }
 
 void AddActionType(TZeActions& list, std::unique_ptr<TZeActionObject> action) { list.push_back(std::move(action)); }
