@@ -300,6 +300,14 @@ void TComboBox::Clear() {
   SetText("");
 }
 
+void TComboBox::SetItems(const std::vector<std::string>& lines) {
+  std::string text = Text();
+  SendMessageW(Handle(), CB_RESETCONTENT, 0, 0);
+  FData.clear();
+  for (const std::string& line : lines) Add(line);
+  SetText(text);
+}
+
 int TComboBox::Count() const { return static_cast<int>(SendMessageW(Handle(), CB_GETCOUNT, 0, 0)); }
 
 std::string TComboBox::ItemText(int index) const {

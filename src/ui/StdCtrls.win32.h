@@ -182,6 +182,8 @@ public:
   void Create(const TCreateArgs& args);
   int Add(const std::string& text, int64_t data = 0);
   void Clear();  // the lines, and the typed text of an editable box
+  // Replaces the lines; the text of an editable box stays as it was typed.
+  void SetItems(const std::vector<std::string>& lines);
   int Count() const;
   std::string ItemText(int index) const;
   int64_t ItemData(int index) const;

@@ -3,7 +3,10 @@
 #include "app/frames/ActionHibernateForm.win32.h"
 #include "app/frames/ActionLogoffForm.win32.h"
 #include "app/frames/ActionMessageForm.win32.h"
+#include "app/frames/ActionOpenFileForm.win32.h"
 #include "app/frames/ActionRebootForm.win32.h"
+#include "app/frames/ActionRunPresetForm.win32.h"
+#include "app/frames/ActionRunProgramForm.win32.h"
 #include "app/frames/ActionShutdownForm.win32.h"
 #include "app/frames/ActionSleepForm.win32.h"
 #include "app/frames/ActionUtilitiesForm.win32.h"
@@ -115,7 +118,10 @@ void RegisterActionFrames(TPlannerFrameClassList& classes) {
   classes.Register(FrameClass<TForm_ActionHibernate>());
   classes.Register(FrameClass<TForm_ActionLogoff>());
   classes.Register(FrameClass<TForm_ActionMessage>());
+  classes.Register(FrameClass<TForm_ActionOpenFile>());
   classes.Register(FrameClass<TForm_ActionReboot>());
+  classes.Register(FrameClass<TForm_ActionRunPreset>());
+  classes.Register(FrameClass<TForm_ActionRunProgram>());
   classes.Register(FrameClass<TForm_ActionShutdown>());
   classes.Register(FrameClass<TForm_ActionSleep>());
   classes.Register(FrameClass<TForm_ActionUtilities>());
