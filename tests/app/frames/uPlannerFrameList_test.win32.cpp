@@ -180,7 +180,8 @@ TEST(ProgramFrames, EveryTypeWithSettingsHasAFrameForExactlyItsClassInTheFixedOr
   std::unique_ptr<TPlannerFrameList> list = BuildFrameList();
   std::vector<std::string> names;
   for (const auto& frame : list->Frames()) names.push_back(frame->Name());
-  EXPECT_EQ(names, (TStrings{"TForm_ActionHibernate", "TForm_ActionLogoff", "TForm_ActionMessage", "TForm_ActionReboot",
+  EXPECT_EQ(names, (TStrings{"TForm_ActionHibernate", "TForm_ActionLogoff", "TForm_ActionMessage", "TForm_ActionOpenFile",
+                             "TForm_ActionReboot", "TForm_ActionRunPreset", "TForm_ActionRunProgram",
                              "TForm_ActionShutdown", "TForm_ActionSleep", "TForm_ActionUtilities",
                              "TForm_EventCountdown"}));
   auto check = [&](TPlannerItem item, const std::string& id) {

@@ -4,7 +4,6 @@
 
 #include "core/PlannerFixture.h"
 #include "core/PresetFixture.h"
-#include "core/uPlanner.h"
 
 namespace {
 
@@ -59,25 +58,10 @@ TEST(RunPresetAction, SetConfigFollowsTheFormWithTheTerminalFlag) {
   EXPECT_EQ(action->GetSettingsString(), "PRESETNAME=Day;RUNINNEWINSTANCE=True;WAITFORNEWINSTANCETOEXIT=True;");
 }
 
-// The real action on the real planner, whose client is the configuration holder as the main
-// window is.
-class RunPresetHereTest : public PresetTest {
+// The real action on the real planner.
+class RunPresetHereTest : public PresetPlannerTest {
 protected:
-  RunPresetHereTest() {
-    AddActionType(ActionTypes, TZeActionObject::Create<TZeActionRunPreset>());
-    planner.OnBeforeStart = [this] {
-      planner.Clear();
-      planner.SetLogic(Holder.GetSelectedLogic());
-      planner.SetActions(Holder.GetActions());
-      planner.SetEvents(Holder.GetEvents());
-    };
-    planner.OnStarted = [this] { Journal.Add("started"); };
-    planner.OnStopped = [this] { Journal.Add("stopped"); };
-    planner.OnFinished = [this] { Journal.Add("finished"); };
-  }
-
-  TFakeJournal Journal;
-  TZePlanner planner;
+  RunPresetHereTest() { AddActionType(ActionTypes, TZeActionObject::Create<TZeActionRunPreset>()); }
 };
 
 TEST_F(RunPresetHereTest, TheRunEndsAndTheNamedPresetStarts) {

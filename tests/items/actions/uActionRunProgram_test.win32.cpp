@@ -6,24 +6,13 @@
 
 #include "items/actions/uActionOpenFile.h"
 #include "lib/Files.h"
-#include "lib/Utf8.h"
 #include "lib/WinApi.win32.h"
 #include "services/uEnvironmentVariableExpander.h"
 #include "support/HelperPrograms.h"
+#include "support/ScopedVariable.win32.h"
 #include "support/TempFolder.h"
 
 namespace {
-
-class TScopedVariable {
-public:
-  TScopedVariable(const char* name, const std::string& value) : FName(Widen(name)) {
-    SetEnvironmentVariableW(FName.c_str(), Widen(value).c_str());
-  }
-  ~TScopedVariable() { SetEnvironmentVariableW(FName.c_str(), nullptr); }
-
-private:
-  std::wstring FName;
-};
 
 class RunProgramTest : public testing::Test {
 protected:
