@@ -6,7 +6,10 @@
 #include "app/frames/ActionLogoffForm.win32.h"
 #include "app/frames/ActionMessageForm.win32.h"
 #include "app/frames/ActionMonitorForm.win32.h"
+#include "app/frames/ActionOpenFileForm.win32.h"
 #include "app/frames/ActionRebootForm.win32.h"
+#include "app/frames/ActionRunPresetForm.win32.h"
+#include "app/frames/ActionRunProgramForm.win32.h"
 #include "app/frames/ActionScreenSaverForm.win32.h"
 #include "app/frames/ActionScreenshotForm.win32.h"
 #include "app/frames/ActionShutdownForm.win32.h"
@@ -124,7 +127,10 @@ void RegisterActionFrames(TPlannerFrameClassList& classes) {
   classes.Register(FrameClass<TForm_ActionLogoff>());
   classes.Register(FrameClass<TForm_ActionMessage>());
   classes.Register(FrameClass<TForm_ActionMonitor>());
+  classes.Register(FrameClass<TForm_ActionOpenFile>());
   classes.Register(FrameClass<TForm_ActionReboot>());
+  classes.Register(FrameClass<TForm_ActionRunPreset>());
+  classes.Register(FrameClass<TForm_ActionRunProgram>());
   classes.Register(FrameClass<TForm_ActionScreenSaver>());
   classes.Register(FrameClass<TForm_ActionScreenshot>());
   classes.Register(FrameClass<TForm_ActionShutdown>());

@@ -146,6 +146,17 @@ TEST_F(TFramesTest, EachFrameShowsTheStoredSettingsAndSavesWhatTheControlsHold) 
       {"Utilities", "ACTION=2;PAUSESECONDS=100000;", {{"SpinEdit_PauseSeconds", "86400"}}, {},
        "ACTION=2;PAUSESECONDS=100000;"},
       {"Utilities", "ACTION=2;PAUSESECONDS=0;", {{"SpinEdit_PauseSeconds", "1"}}, {}, "ACTION=2;PAUSESECONDS=0;"},
+
+      {"RunProgram", "COMMAND=x.exe -a;WORKINGDIRECTORY=C:\\W;WAIT=True;",
+       {{"Edit_Command", "x.exe -a"}, {"Edit_WorkingDirectory", "C:\\W"}, {"CheckBox_Wait", "1"}},
+       {{"Edit_Command", "\"c:\\my program.exe\" \"p\""}, {"CheckBox_Wait", "0"}},
+       "COMMAND=\"c:\\my program.exe\" \"p\";WORKINGDIRECTORY=C:\\W;WAIT=False;"},
+      {"OpenFile", "FILENAME=https://example.com/a?b;", {{"Edit_File", "https://example.com/a?b"}},
+       {{"Edit_File", "C:\\a b.txt"}}, "FILENAME=C:\\a b.txt;"},
+      {"RunPreset", "PRESETNAME=Night;RUNINNEWINSTANCE=True;WAITFORNEWINSTANCETOEXIT=True;",
+       {{"ComboBox_PresetName", "Night"}, {"CheckBox_RunInNewInstance", "1"}, {"CheckBox_WaitForNewInstanceToExit", "1"}},
+       {{"ComboBox_PresetName", "My day"}, {"CheckBox_RunInNewInstance", "0"}},
+       "PRESETNAME=My day;RUNINNEWINSTANCE=False;WAITFORNEWINSTANCETOEXIT=True;"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.ID) + " " + c.In);
