@@ -1,9 +1,11 @@
 #include "core/uActionRegistry.h"
 
+#include "items/actions/uActionAlarm.h"
 #include "items/actions/uActionHibernate.h"
 #include "items/actions/uActionLock.h"
 #include "items/actions/uActionLogoff.h"
 #include "items/actions/uActionMessage.h"
+#include "items/actions/uActionPlaySound.h"
 #include "items/actions/uActionReboot.h"
 #include "items/actions/uActionShutdown.h"
 #include "items/actions/uActionSleep.h"
@@ -25,7 +27,9 @@ void RegisterActionTypes() {
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionLock>());
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionSleep>());
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionHibernate>());
+  AddActionType(ActionTypes, TZeActionObject::Create<TZeActionAlarm>());
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionMessage>());
+  AddActionType(ActionTypes, TZeActionObject::Create<TZeActionPlaySound>());
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionUtilities>());
 }
 
