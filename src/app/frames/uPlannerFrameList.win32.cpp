@@ -3,6 +3,7 @@
 #include "app/frames/ActionHibernateForm.win32.h"
 #include "app/frames/ActionLogoffForm.win32.h"
 #include "app/frames/ActionMessageForm.win32.h"
+#include "app/frames/ActionPlaySoundForm.win32.h"
 #include "app/frames/ActionRebootForm.win32.h"
 #include "app/frames/ActionShutdownForm.win32.h"
 #include "app/frames/ActionSleepForm.win32.h"
@@ -115,6 +116,7 @@ void RegisterActionFrames(TPlannerFrameClassList& classes) {
   classes.Register(FrameClass<TForm_ActionHibernate>());
   classes.Register(FrameClass<TForm_ActionLogoff>());
   classes.Register(FrameClass<TForm_ActionMessage>());
+  classes.Register(FrameClass<TForm_ActionPlaySound>());
   classes.Register(FrameClass<TForm_ActionReboot>());
   classes.Register(FrameClass<TForm_ActionShutdown>());
   classes.Register(FrameClass<TForm_ActionSleep>());

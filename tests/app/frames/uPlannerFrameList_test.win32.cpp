@@ -180,12 +180,13 @@ TEST(ProgramFrames, EveryTypeWithSettingsHasAFrameForExactlyItsClassInTheFixedOr
   std::unique_ptr<TPlannerFrameList> list = BuildFrameList();
   std::vector<std::string> names;
   for (const auto& frame : list->Frames()) names.push_back(frame->Name());
-  EXPECT_EQ(names, (TStrings{"TForm_ActionHibernate", "TForm_ActionLogoff", "TForm_ActionMessage", "TForm_ActionReboot",
-                             "TForm_ActionShutdown", "TForm_ActionSleep", "TForm_ActionUtilities",
+  EXPECT_EQ(names, (TStrings{"TForm_ActionHibernate", "TForm_ActionLogoff", "TForm_ActionMessage",
+                             "TForm_ActionPlaySound", "TForm_ActionReboot", "TForm_ActionShutdown", "TForm_ActionSleep", "TForm_ActionUtilities",
                              "TForm_EventCountdown"}));
   auto check = [&](TPlannerItem item, const std::string& id) {
     TFrame* frame = list->FindFrame(ItemClass(item));
-    if (id == "Lock") {
+    // The types without settings have no frame.
+    if (id == "Lock" || id == "HangUp" || id == "Alarm") {
       EXPECT_EQ(frame, nullptr);
       return;
     }
