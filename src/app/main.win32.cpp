@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "app/AlarmForm.win32.h"
 #include "app/ItemsForm.win32.h"
 #include "app/MainForm.win32.h"
 #include "app/MessageForm.win32.h"
@@ -13,6 +14,7 @@
 #include "core/uPlanner.h"
 #include "items/actions/uSystemPower.h"
 #include "lib/WinApi.win32.h"
+#include "services/uSoundPlayback.h"
 #include "ui/Application.win32.h"
 
 namespace {
@@ -34,6 +36,8 @@ int RunProgram() {
   // The actions reach the machine and the user through these seams.
   SetSystemPower(&Win32SystemPower());
   InstallMessageActionDialog();
+  InstallAlarmActionDialog();
+  SetSoundSystem(&Win32SoundSystem());
 
   int exitCode;
   {

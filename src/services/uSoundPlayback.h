@@ -42,8 +42,9 @@ uint32_t FileSoundFlags(bool wait);
 // Plays the wave resource of the program; false when it is absent or the service refuses it.
 // With wait it returns when the sound has ended.
 bool PlayResourceSound(const std::string& name, const std::string& resType, bool wait, bool loop);
-// Plays a wave file; false, without the system's default sound, when it cannot be played. With
-// wait it returns when the sound has ended.
+// Plays a wave file, never with the system's default sound in its place. With wait it returns
+// when the sound has ended, and false when the file cannot be played; without wait the service
+// may take the file and only then find that it stays silent.
 bool PlaySoundFile(const std::string& fileName, bool wait);
 // Stops whatever these routines are playing.
 bool StopSound();
