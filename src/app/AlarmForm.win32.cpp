@@ -223,15 +223,21 @@ TForm_Alarm::TForm_Alarm() {
   OnHide = [this] { FormHide(); };
 }
 
+TForm_Alarm::~TForm_Alarm() {
+  if (FRinging) StopSound();
+}
+
 void TForm_Alarm::FormShow() {
   Timer_DateTime.SetEnabled(true);
   // A machine without a sound device still shows the dialog.
   PlayResourceSound(kAlarmSoundName, kAlarmSoundType, false, true);
+  FRinging = true;
   UpdateDateTime();
 }
 
 void TForm_Alarm::FormHide() {
   Timer_DateTime.SetEnabled(false);
+  FRinging = false;
   StopSound();
 }
 

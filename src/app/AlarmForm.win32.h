@@ -27,6 +27,8 @@ protected:
 class TForm_Alarm : public TForm {
 public:
   TForm_Alarm();
+  // Also a dialog freed while it is shown falls silent.
+  ~TForm_Alarm() override;
 
   TClockPicture Image_Animation;
   TButton BitBtn_Close;
@@ -42,6 +44,7 @@ private:
   void UpdateDateTime();
 
   TTimerEx Timer_DateTime;
+  bool FRinging = false;
   TBox FLayout{TBox::TDirection::Column, 6, 12};
 };
 

@@ -207,6 +207,17 @@ TEST_F(TAlarmFormTest, EachWayOfClosingStopsTheSoundAndTheClock) {
   }
 }
 
+TEST_F(TAlarmFormTest, DialogFreedWhileShownFallsSilent) {
+  TSimulatedLoop clock;
+  {
+    TForm_Alarm form;
+    form.Show();
+    EXPECT_TRUE(Sound.Looping());
+  }
+  EXPECT_EQ(Sound.Calls, (std::vector<TCall>{kRinging, kStopped}));
+  EXPECT_EQ(clock.TimerCount(), 0u);
+}
+
 TEST_F(TAlarmFormTest, WithoutASoundDeviceTheDialogStillShowsAndCloses) {
   Sound.Result = false;
   TForm_Alarm form;
@@ -244,22 +255,10 @@ TEST_F(TAlarmFormTest, ControlsStandApartInsideTheDialogAtEachDpi) {
   std::vector<TWnd*> controls{&form.Image_Animation, &form.Label_Time, &form.Label_Date, &form.BitBtn_Close};
   auto check = [&](int dpi) {
     SCOPED_TRACE(dpi);
+    std::vector<RECT> rects = ExpectInsideAndApart(form, controls);
+    for (size_t i = 1; i < rects.size(); ++i) EXPECT_LE(rects[i - 1].bottom, rects[i].top) << controls[i]->Name();
     RECT client;
     GetClientRect(form.Handle(), &client);
-    std::vector<RECT> rects;
-    for (TWnd* control : controls) {
-      RECT rect = ClientRectIn(control->Handle(), form.Handle());
-      EXPECT_GT(rect.left, 0) << control->Name();
-      EXPECT_GT(rect.top, 0) << control->Name();
-      EXPECT_LT(rect.right, client.right) << control->Name();
-      EXPECT_LT(rect.bottom, client.bottom) << control->Name();
-      for (size_t i = 0; i < rects.size(); ++i)
-        EXPECT_FALSE(Overlap(rect, rects[i])) << control->Name() << " and " << controls[i]->Name();
-      if (!rects.empty()) {
-        EXPECT_LE(rects.back().bottom, rect.top) << control->Name();
-      }
-      rects.push_back(rect);
-    }
     EXPECT_EQ(rects[0].right - rects[0].left, ScaleToDpi(170, dpi));
     EXPECT_EQ(rects[0].bottom - rects[0].top, ScaleToDpi(150, dpi));
     // The picture and the button stand in the middle.
