@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "app/AlarmForm.win32.h"
 #include "app/ItemsForm.win32.h"
 #include "app/MainForm.win32.h"
 #include "app/MessageForm.win32.h"
@@ -16,6 +17,7 @@
 #include "lib/WinApi.win32.h"
 #include "services/uAudioMute.h"
 #include "services/uDisplayUtils.win32.h"
+#include "services/uSoundPlayback.h"
 #include "ui/Application.win32.h"
 #include "ui/Forms.win32.h"
 
@@ -46,6 +48,8 @@ int RunProgram() {
   SetMasterMuteOperation(&Win32MasterMute());
   SetDialUpConnections(&Win32DialUpConnections());
   InstallMessageActionDialog();
+  InstallAlarmActionDialog();
+  SetSoundSystem(&Win32SoundSystem());
 
   int exitCode;
   {

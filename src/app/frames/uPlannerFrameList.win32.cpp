@@ -7,6 +7,7 @@
 #include "app/frames/ActionMessageForm.win32.h"
 #include "app/frames/ActionMonitorForm.win32.h"
 #include "app/frames/ActionOpenFileForm.win32.h"
+#include "app/frames/ActionPlaySoundForm.win32.h"
 #include "app/frames/ActionRebootForm.win32.h"
 #include "app/frames/ActionRunPresetForm.win32.h"
 #include "app/frames/ActionRunProgramForm.win32.h"
@@ -128,6 +129,7 @@ void RegisterActionFrames(TPlannerFrameClassList& classes) {
   classes.Register(FrameClass<TForm_ActionMessage>());
   classes.Register(FrameClass<TForm_ActionMonitor>());
   classes.Register(FrameClass<TForm_ActionOpenFile>());
+  classes.Register(FrameClass<TForm_ActionPlaySound>());
   classes.Register(FrameClass<TForm_ActionReboot>());
   classes.Register(FrameClass<TForm_ActionRunPreset>());
   classes.Register(FrameClass<TForm_ActionRunProgram>());

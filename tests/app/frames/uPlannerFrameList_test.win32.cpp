@@ -188,6 +188,7 @@ TEST(ProgramFrames, EveryTypeWithSettingsHasAFrameForExactlyItsClassInTheFixedOr
                              "TForm_ActionMessage",
                              "TForm_ActionMonitor",
                              "TForm_ActionOpenFile",
+                             "TForm_ActionPlaySound",
                              "TForm_ActionReboot",
                              "TForm_ActionRunPreset",
                              "TForm_ActionRunProgram",
@@ -201,7 +202,7 @@ TEST(ProgramFrames, EveryTypeWithSettingsHasAFrameForExactlyItsClassInTheFixedOr
                          }));
   auto check = [&](TPlannerItem item, const std::string& id) {
     TFrame* frame = list->FindFrame(ItemClass(item));
-    if (id == "Lock" || id == "HangUp") {
+    if (id == "Lock" || id == "HangUp" || id == "Alarm") {
       EXPECT_EQ(frame, nullptr);
       return;
     }
