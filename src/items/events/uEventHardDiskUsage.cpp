@@ -18,8 +18,7 @@ constexpr TResourceString seventwritebelowvaluefornumseconds{"uplannerevents.sev
 
 std::string TZeEventHardDiskUsage::GetStatusText() const {
   if (!Active()) return "";
-  return UsageStatusText(FSpeed < 0 ? "--" : FormatGroupedNumber(FSpeed, 0) + " " + seventspeedkbpersecond.Str(),
-                         FCounter);
+  return UsageStatusText(SpeedText(FSpeed, 0), FCounter);
 }
 
 std::string TZeEventHardDiskUsage::GetDescription() const {

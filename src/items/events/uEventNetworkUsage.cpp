@@ -16,8 +16,7 @@ constexpr TResourceString seventuploadbelowvaluefornumseconds{"uplannerevents.se
 
 std::string TZeEventNetworkUsage::GetStatusText() const {
   if (!FTimer.Enabled()) return "";
-  return UsageStatusText(FSpeed < 0 ? "--" : FormatGroupedNumber(FSpeed, 1) + " " + seventspeedkbpersecond.Str(),
-                         FCounter);
+  return UsageStatusText(SpeedText(FSpeed, 1), FCounter);
 }
 
 std::string TZeEventNetworkUsage::GetDescription() const {

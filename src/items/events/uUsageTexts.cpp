@@ -1,5 +1,6 @@
 #include "items/events/uUsageTexts.h"
 
+#include "items/events/uUsageEvent.h"
 #include "lib/SysUtils.h"
 
 namespace {
@@ -26,3 +27,7 @@ std::string UsageDescription(const TResourceString& format, const std::string& l
 }
 
 std::string SpeedLimitText(int32_t limit) { return IntToStr(limit) + " " + seventspeedkbpersecond.Str(); }
+
+std::string SpeedText(double speed, int decimals) {
+  return speed < 0 ? "--" : FormatGroupedNumber(speed, decimals) + " " + seventspeedkbpersecond.Str();
+}

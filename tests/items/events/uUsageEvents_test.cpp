@@ -39,6 +39,16 @@ protected:
     }
     EXPECT_TRUE(Loop.EscapedExceptions.empty());
   }
+  // A new event with the settings, started (showing startStatus), checked and stopped.
+  void RunCase(const std::string& settings, const std::string& startStatus, const std::vector<TCheck>& checks) {
+    SCOPED_TRACE(settings);
+    auto event = NewEvent(settings);
+    event->Start();
+    EXPECT_EQ(event->GetStatusText(), startStatus);
+    ExpectChecks(*event, checks);
+    event->Stop();
+    EXPECT_EQ(event->GetStatusText(), "");
+  }
 
   TSimulatedLoop Loop;
   int Changes = 0;
@@ -105,15 +115,9 @@ TEST_F(CpuUsageEventTest, SampleSequencesTriggerAtTheirCheck) {
        {{Status("60%", 1), false}, {Status("--", 1), false}, {Status("70%", 2), true}}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.Settings);
     TFakeCpuUsages cpu;
     cpu.Loads.assign(c.Loads.begin(), c.Loads.end());
-    auto event = NewEvent(c.Settings);
-    event->Start();
-    EXPECT_EQ(event->GetStatusText(), Status("0%", 0));
-    ExpectChecks(*event, c.Checks);
-    event->Stop();
-    EXPECT_EQ(event->GetStatusText(), "");
+    RunCase(c.Settings, Status("0%", 0), c.Checks);
   }
 }
 
@@ -206,14 +210,8 @@ TEST_F(NetworkFixture, OctetSequencesTriggerAtTheirCheck) {
       {"INTERFACE=00-1a-2b-3c-4d-5e;USAGE=5;SECONDS=0;", {{{0, 0}}, {{999999, 0}}}, {{Status("976.6 KB/s", 0), true}}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.Settings);
     Ip.Reads.assign(c.Reads.begin(), c.Reads.end());
-    auto event = NewEvent(c.Settings);
-    event->Start();
-    EXPECT_EQ(event->GetStatusText(), Status("--", 0));
-    ExpectChecks(*event, c.Checks);
-    event->Stop();
-    EXPECT_EQ(event->GetStatusText(), "");
+    RunCase(c.Settings, Status("--", 0), c.Checks);
   }
 }
 
@@ -309,14 +307,8 @@ TEST_F(DiskFixture, CounterSequencesTriggerAtTheirCheck) {
       {"USAGE=1024;SECONDS=0;", {at(0, 0, 0), at(1000, 0, 0)}, {{Status("0 KB/s", 1), true}}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.Settings);
     Disk.Samples.assign(c.Samples.begin(), c.Samples.end());
-    auto event = NewEvent(c.Settings);
-    event->Start();
-    EXPECT_EQ(event->GetStatusText(), Status("--", 0));
-    ExpectChecks(*event, c.Checks);
-    event->Stop();
-    EXPECT_EQ(event->GetStatusText(), "");
+    RunCase(c.Settings, Status("--", 0), c.Checks);
   }
 }
 
