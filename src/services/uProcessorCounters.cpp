@@ -122,6 +122,8 @@ TProcessorSample ReadProcessorBlock(const uint8_t* data, size_t size, int32_t in
   uint32_t counterOffset = block.U32(counter + CounterDefinition::CounterOffset);
 
   size_t instance = object + block.U32(object + ObjectType::DefinitionLength);
+  // Each instance takes at least two lengths of 4 bytes: a count beyond that cannot be read.
+  if (static_cast<size_t>(sample.Instances) > size / 8) throw Exception("Unable to read performance data");
   sample.Counters.resize(sample.Instances);
   for (int32_t i = 0; i < sample.Instances; ++i) {
     size_t counterBlock = block.Step(instance, block.U32(instance));

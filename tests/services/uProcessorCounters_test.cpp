@@ -83,6 +83,9 @@ TEST(ProcessorCounters, AMissingObjectOrCounterOrABlockCutShortRaises) {
   for (size_t size : {size_t(0), size_t(40), size_t(100), size_t(200), good.size() - 1})
     EXPECT_EQ(MessageOf(good, size), "Unable to read performance data") << size;
   EXPECT_EQ(MessageOf(good, good.size(), 3), "Unable to read performance data");  // more than it holds
+  std::vector<uint8_t> huge = good;
+  TBlockBuilder::Put(huge, 112 + 40, 0x7FFFFFFF);  // instances of the processor object
+  EXPECT_EQ(MessageOf(huge, huge.size()), "Unable to read performance data");
   std::vector<uint8_t> looping = good;
   TBlockBuilder::Put(looping, 64, 0);  // an object of length 0 before the processor object
   EXPECT_EQ(MessageOf(looping, looping.size()), "Unable to read performance data");
