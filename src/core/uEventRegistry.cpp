@@ -1,6 +1,9 @@
 #include "core/uEventRegistry.h"
 
+#include "items/events/uEventCPUUsage.h"
 #include "items/events/uEventCountdown.h"
+#include "items/events/uEventHardDiskUsage.h"
+#include "items/events/uEventNetworkUsage.h"
 #include "lib/SysUtils.h"
 
 TZeEvents EventTypes;
@@ -12,6 +15,9 @@ void RegisterEventTypes() {
   // Countdown, OnTime, Weekly, WinampStops, CPUUsage, NetworkUsage, HardDiskUsage, UserInactive,
   // Battery, Window, Process, ProgramOutput, PingStops, Port, FileSizeLimit, Lid, FullScreen.
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventCountdown>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventCPUUsage>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventNetworkUsage>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventHardDiskUsage>());
 }
 
 void AddEventType(TZeEvents& list, std::unique_ptr<TZeEventObject> event) { list.push_back(std::move(event)); }

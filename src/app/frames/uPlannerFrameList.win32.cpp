@@ -17,7 +17,10 @@
 #include "app/frames/ActionSleepForm.win32.h"
 #include "app/frames/ActionUtilitiesForm.win32.h"
 #include "app/frames/ActionVolumeForm.win32.h"
+#include "app/frames/EventCPUUsageForm.win32.h"
 #include "app/frames/EventCountdownForm.win32.h"
+#include "app/frames/EventHardDiskUsageForm.win32.h"
+#include "app/frames/EventNetworkUsageForm.win32.h"
 
 namespace {
 
@@ -141,7 +144,12 @@ void RegisterActionFrames(TPlannerFrameClassList& classes) {
   classes.Register(FrameClass<TForm_ActionVolume>());
 }
 
-void RegisterEventFrames(TPlannerFrameClassList& classes) { classes.Register(FrameClass<TForm_EventCountdown>()); }
+void RegisterEventFrames(TPlannerFrameClassList& classes) {
+  classes.Register(FrameClass<TForm_EventCountdown>());
+  classes.Register(FrameClass<TForm_EventCPUUsage>());
+  classes.Register(FrameClass<TForm_EventHardDiskUsage>());
+  classes.Register(FrameClass<TForm_EventNetworkUsage>());
+}
 
 std::unique_ptr<TPlannerFrameList> BuildFrameList() {
   TPlannerFrameClassList classes;

@@ -199,6 +199,9 @@ TEST(ProgramFrames, EveryTypeWithSettingsHasAFrameForExactlyItsClassInTheFixedOr
                              "TForm_ActionUtilities",
                              "TForm_ActionVolume",
                              "TForm_EventCountdown",
+                             "TForm_EventCPUUsage",
+                             "TForm_EventHardDiskUsage",
+                             "TForm_EventNetworkUsage",
                          }));
   auto check = [&](TPlannerItem item, const std::string& id) {
     TFrame* frame = list->FindFrame(ItemClass(item));
