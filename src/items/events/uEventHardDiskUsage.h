@@ -6,7 +6,7 @@
 #include <string>
 
 #include "items/events/uUsageEvent.h"
-#include "services/uTypes.h"
+#include "lib/uTypes.h"
 #include "services/uWMI.h"
 
 struct THardDiskUsageConfig {

@@ -6,7 +6,7 @@
 
 #include "items/events/uUsageEvent.h"
 #include "services/uIPUtils.h"
-#include "services/uTypes.h"
+#include "lib/uTypes.h"
 
 struct TNetworkUsageConfig {
   std::string Interface;  // the hardware address, as GetInterfaceMac shows it
