@@ -54,10 +54,12 @@ TForm_Items::TForm_Items() {
   SetMinClientSize(DesignedWidth, DesignedHeight);
   OnDropFiles = [this](const std::vector<std::string>& files) { FrameList->DropFiles(files); };
 
+  for (const auto& event : EventTypes) FFirstEvents.push_back(event->Clone(true));
+  for (const auto& action : ActionTypes) FFirstActions.push_back(action->Clone(true));
   FrameList = BuildFrameList();
   FrameList->OnChange = [this](TPlannerFrameList&) { FrameListChanged(); };
+  FrameList->OnFrameCreated = [this](TFrame& frame) { LoadFirstSettings(frame); };
   FrameListChanged();
-  LoadPrototypesIntoFrames();
 }
 
 TForm_Items::~TForm_Items() {
@@ -148,9 +150,16 @@ void TForm_Items::ShowItem(TPlannerItem item) {
   ListBox_Items.SetItemIndex(index);
 }
 
-void TForm_Items::LoadPrototypesIntoFrames() {
-  for (const auto& event : EventTypes) FrameList->LoadFrom(event.get());
-  for (const auto& action : ActionTypes) FrameList->LoadFrom(action.get());
+void TForm_Items::LoadFirstSettings(TFrame& frame) {
+  auto* planner = dynamic_cast<IPlannerFrame*>(&frame);
+  auto* settings = dynamic_cast<IPlannerFrameSettings*>(&frame);
+  if (!planner || !settings) return;
+  auto load = [&](const auto& items) {
+    for (const auto& item : items)
+      if (ItemClass(item.get()) == planner->GetObjectClass()) return settings->LoadFrom(item.get());
+  };
+  load(FFirstEvents);
+  load(FFirstActions);
 }
 
 void TForm_Items::FrameListChanged() {

@@ -15,7 +15,8 @@ enum TItemKind : uint8_t { ikNone, ikAction, ikEvent };
 
 class TForm_Items : public TForm {
 public:
-  // Needs the filled registries: every frame starts with its type's prototype.
+  // Needs the filled registries: every frame starts with its type's prototype as it stood here,
+  // also when the frame is made later, on its first showing.
   TForm_Items();
   ~TForm_Items() override;
 
@@ -42,7 +43,8 @@ private:
   void SetMode(bool editing, TItemKind kind);
   void SelectType(int index);
   void ShowItem(TPlannerItem item);
-  void LoadPrototypesIntoFrames();
+  // Loads a frame that was just made with its type's prototype as the dialog found it.
+  void LoadFirstSettings(TFrame& frame);
   void FrameListChanged();
   // The registry index of the selected type, or -1.
   int SelectedIndex() const;
@@ -51,6 +53,10 @@ private:
   void ListBox_ItemsClick();
 
   std::unique_ptr<TPlannerFrameList> FrameList;
+  // Copies of the prototypes at the dialog's creation: the main window loads rows into the
+  // prototypes, and a frame made later must still start from what it would have started from.
+  TZeEvents FFirstEvents;
+  TZeActions FFirstActions;
   TItemKind Kind = ikNone;
   int LastActionIndex = 0;
   int LastEventIndex = 0;

@@ -174,6 +174,20 @@ TEST_F(TItemsFormTest, EditingShowsTheItemLocksTheTypeAndCancelLeavesThePrototyp
   EXPECT_EQ(seen.Controls, (TControlValues{{"SpinEdit_Hours", "2"}, {"SpinEdit_Minutes", "30"}}));
 }
 
+// Frames are made when first shown, but each starts from its prototype as the dialog found it: the
+// main window loads rows into the prototypes (to start the planner, to save a preset) meanwhile.
+TEST_F(TItemsFormTest, FrameFirstShownLaterStartsFromThePrototypeAsTheDialogFoundIt) {
+  FindEventType("Countdown")->SetSettingsString("TIME=2:30:00;");
+  Form->SetupAddEvent();
+  TSeen seen;
+  ShowModalAndThen(*Form, [&] {
+    ClickType("Countdown");
+    seen = Look({{"SpinEdit_Hours", ""}, {"SpinEdit_Minutes", ""}});
+    PostKey(VK_ESCAPE);
+  });
+  EXPECT_EQ(seen.Controls, (TControlValues{{"SpinEdit_Hours", "0"}, {"SpinEdit_Minutes", "10"}}));
+}
+
 TEST_F(TItemsFormTest, SavingAnEditedItemWithoutChangesKeepsItsSettingsByteForByte) {
   const struct {
     bool Event;
@@ -277,9 +291,10 @@ TEST_F(TItemsFormTest, DialogTextsGoThroughTheFormTextPaths) {
     return "";
   });
   Form = std::make_unique<TForm_Items>();
-  SetFormTextTranslator(nullptr);
   EXPECT_EQ(WindowText(Form->GroupBox_Config.Handle()), "Einstellungen:");
+  // A frame is made, and so translated, when it is first shown.
   Form->SetupAddAction();
+  SetFormTextTranslator(nullptr);
   EXPECT_NE(FindChild(Form->GroupBox_Config.Handle(), L"Button", "Erzwingen"), nullptr);
 }
 
