@@ -30,6 +30,8 @@ auto PrototypeAt(const TList& types, int index) -> decltype(types[0].get()) {
 }  // namespace
 
 TForm_Items::TForm_Items() {
+  // Laid out once when it is built, not again for every control added.
+  TLayoutHold hold;
   Create({.Name = "TForm_Items",
           .Caption = "Items",
           .ClientWidth = DesignedWidth,

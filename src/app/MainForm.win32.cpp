@@ -120,6 +120,8 @@ TForm_Main::TForm_Main(TForm_Items& items, ITrayShell& trayShell)
       TrayIcon(trayShell),
       FItems(items),
       FDispatcher(*Planner) {
+  // Laid out once when it is built, not again for every control added.
+  TLayoutHold hold;
   for (int resource : kIconResources) ImageList_Icons.AddIconResource(resource);
   Create({.Name = "TForm_Main",
           .Caption = "Zentrio",
@@ -132,6 +134,8 @@ TForm_Main::TForm_Main(TForm_Items& items, ITrayShell& trayShell)
   CreateControls();
   CreateMenus();
   InitForm();
+  // Sized before the hold ends, so the one layout of the build is the one shown.
+  EnsurePlaced();
 }
 
 TForm_Main::~TForm_Main() {

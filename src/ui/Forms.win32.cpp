@@ -153,8 +153,11 @@ void TForm::Show() {
     if (!owner || owner == Handle()) owner = Application().MainForm() ? Application().MainForm()->Handle() : nullptr;
     if (owner != Handle()) SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
   }
-  EnsurePlaced();
-  Relayout();
+  {
+    TLayoutHold hold;
+    EnsurePlaced();
+    Relayout();
+  }
   bool wasVisible = IsWindowVisible(Handle());
   TWnd::SetVisible(true);
   // A form hidden while minimised or maximised comes back in the state asked for.
@@ -346,6 +349,7 @@ LRESULT TForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_DPICHANGED: {
+      TLayoutHold hold;
       FDpi = LOWORD(wParam);
       UpdateDpi();
       const RECT* suggested = reinterpret_cast<const RECT*>(lParam);

@@ -203,4 +203,40 @@ TEST_F(TFormTest, LayoutKeepsControlsInsideTheFormAndApartAtEachDpi) {
   form.Hide();
 }
 
+// Layouts asked for while a window is built run once, when the outermost hold ends; a window freed
+// meanwhile is left out.
+TEST_F(TFormTest, LayoutsAskedForDuringAHoldRunOnceWhenItEnds) {
+  struct TCounting : ILayoutItem {
+    TSize IdealSize(int) override { return {10, 10}; }
+    void Place(const TRect& bounds, int) override {
+      ++Placed;
+      Width = bounds.Width;
+    }
+    int Placed = 0, Width = 0;
+  } outer, inner;
+  TForm form;
+  TPanel panel;
+  {
+    TLayoutHold hold;
+    form.Create({.Name = "TForm_Held", .Caption = "Held", .ClientWidth = 200, .ClientHeight = 100});
+    form.SetLayout(&outer);
+    panel.Create({.Parent = &form, .Name = "Panel_Held"});
+    panel.SetLayout(&inner);
+    {
+      TLayoutHold nested;
+      auto freed = std::make_unique<TPanel>();
+      freed->Create({.Parent = &form, .Name = "Panel_Freed"});
+      freed->SetLayout(&inner);
+      form.Relayout();
+    }
+    EXPECT_EQ(outer.Placed, 0);
+    EXPECT_EQ(inner.Placed, 0);
+  }
+  EXPECT_EQ(outer.Placed, 1);
+  EXPECT_EQ(outer.Width, form.ClientSize().Width);
+  EXPECT_EQ(inner.Placed, 1);
+  form.Relayout();
+  EXPECT_EQ(outer.Placed, 2);
+}
+
 }  // namespace

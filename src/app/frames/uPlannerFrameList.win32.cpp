@@ -52,6 +52,7 @@ int TPlannerFrameList::FrameCount() const {
 
 TFrame& TPlannerFrameList::Build(TSlot& slot) {
   if (!slot.Frame) {
+    TLayoutHold hold;
     std::unique_ptr<TFrame> frame = slot.Class.Create();
     // Kept only once the hook is through, so a failed load leaves no half-made frame behind.
     if (OnFrameCreated) OnFrameCreated(*frame);
