@@ -188,6 +188,24 @@ TEST_F(TItemsFormTest, FrameFirstShownLaterStartsFromThePrototypeAsTheDialogFoun
   EXPECT_EQ(seen.Controls, (TControlValues{{"SpinEdit_Hours", "0"}, {"SpinEdit_Minutes", "10"}}));
 }
 
+// A number beyond a spin edit's range, confirmed with Enter: what is saved is what the box shows.
+TEST_F(TItemsFormTest, NumberBeyondTheRangeIsShownHeldInBeforeItIsSaved) {
+  Form->SetupAddEvent();
+  std::string shown;
+  EXPECT_EQ(ShowModalAndThen(*Form, [&] {
+              ClickType("Countdown");
+              HWND hours = NamedControl(Form->GroupBox_Config.Handle(), "SpinEdit_Hours");
+              SetControlValue(hours, "99999");
+              SetFocus(hours);
+              PostKey(VK_RETURN, hours);
+            }),
+            mrOK);
+  TZeEventObject* event = Form->GetEvent();
+  ASSERT_NE(event, nullptr);
+  EXPECT_EQ(ControlValue(NamedControl(Form->GroupBox_Config.Handle(), "SpinEdit_Hours")), "9999");
+  EXPECT_EQ(event->GetSettingsString(), "TIME=9999:10:00;");
+}
+
 TEST_F(TItemsFormTest, SavingAnEditedItemWithoutChangesKeepsItsSettingsByteForByte) {
   const struct {
     bool Event;
