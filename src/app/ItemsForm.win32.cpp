@@ -30,6 +30,15 @@ auto PrototypeAt(const TList& types, int index) -> decltype(types[0].get()) {
 }  // namespace
 
 TForm_Items::TForm_Items() {
+  for (const auto& event : EventTypes) FFirstEvents.push_back(event->Clone(true));
+  for (const auto& action : ActionTypes) FFirstActions.push_back(action->Clone(true));
+  FrameList = BuildFrameList();
+  FrameList->OnChange = [this](TPlannerFrameList&) { FrameListChanged(); };
+  FrameList->OnFrameCreated = [this](TFrame& frame) { LoadFirstSettings(frame); };
+}
+
+void TForm_Items::EnsureCreated() {
+  if (Handle()) return;
   // Laid out once when it is built, not again for every control added.
   TLayoutHold hold;
   Create({.Name = "TForm_Items",
@@ -55,12 +64,6 @@ TForm_Items::TForm_Items() {
   SetLayout(&FLayout);
   SetMinClientSize(DesignedWidth, DesignedHeight);
   OnDropFiles = [this](const std::vector<std::string>& files) { FrameList->DropFiles(files); };
-
-  for (const auto& event : EventTypes) FFirstEvents.push_back(event->Clone(true));
-  for (const auto& action : ActionTypes) FFirstActions.push_back(action->Clone(true));
-  FrameList = BuildFrameList();
-  FrameList->OnChange = [this](TPlannerFrameList&) { FrameListChanged(); };
-  FrameList->OnFrameCreated = [this](TFrame& frame) { LoadFirstSettings(frame); };
   FrameListChanged();
 }
 
@@ -108,6 +111,7 @@ TZeActionObject* TForm_Items::GetAction() {
 }
 
 void TForm_Items::FillTypeList(TItemKind kind) {
+  EnsureCreated();
   Kind = kind;
   ListBox_Items.Clear();
   switch (kind) {

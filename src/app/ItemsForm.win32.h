@@ -16,7 +16,8 @@ enum TItemKind : uint8_t { ikNone, ikAction, ikEvent };
 class TForm_Items : public TForm {
 public:
   // Needs the filled registries: every frame starts with its type's prototype as it stood here,
-  // also when the frame is made later, on its first showing.
+  // also when the frame is made later, on its first showing. The window itself is made by the
+  // first Setup, so that start-up does not pay for it.
   TForm_Items();
   ~TForm_Items() override;
 
@@ -39,6 +40,7 @@ public:
   TButton BitBtn_Cancel;
 
 private:
+  void EnsureCreated();
   void FillTypeList(TItemKind kind);
   void SetMode(bool editing, TItemKind kind);
   void SelectType(int index);

@@ -309,10 +309,10 @@ TEST_F(TItemsFormTest, DialogTextsGoThroughTheFormTextPaths) {
     return "";
   });
   Form = std::make_unique<TForm_Items>();
-  EXPECT_EQ(WindowText(Form->GroupBox_Config.Handle()), "Einstellungen:");
-  // A frame is made, and so translated, when it is first shown.
+  // The window is made, and so translated, by its first setup; a frame when it is first shown.
   Form->SetupAddAction();
   SetFormTextTranslator(nullptr);
+  EXPECT_EQ(WindowText(Form->GroupBox_Config.Handle()), "Einstellungen:");
   EXPECT_NE(FindChild(Form->GroupBox_Config.Handle(), L"Button", "Erzwingen"), nullptr);
 }
 
