@@ -1,6 +1,10 @@
 #include "core/uEventRegistry.h"
 
+#include "items/events/uEventBattery.h"
 #include "items/events/uEventCountdown.h"
+#include "items/events/uEventFullScreen.h"
+#include "items/events/uEventLid.h"
+#include "items/events/uEventUserInactive.h"
 #include "lib/SysUtils.h"
 
 TZeEvents EventTypes;
@@ -12,6 +16,10 @@ void RegisterEventTypes() {
   // Countdown, OnTime, Weekly, WinampStops, CPUUsage, NetworkUsage, HardDiskUsage, UserInactive,
   // Battery, Window, Process, ProgramOutput, PingStops, Port, FileSizeLimit, Lid, FullScreen.
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventCountdown>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventUserInactive>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventBattery>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventLid>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventFullScreen>());
 }
 
 void AddEventType(TZeEvents& list, std::unique_ptr<TZeEventObject> event) { list.push_back(std::move(event)); }
