@@ -8,7 +8,11 @@
 #include "app/frames/ActionShutdownForm.win32.h"
 #include "app/frames/ActionSleepForm.win32.h"
 #include "app/frames/ActionUtilitiesForm.win32.h"
+#include "app/frames/EventBatteryForm.win32.h"
 #include "app/frames/EventCountdownForm.win32.h"
+#include "app/frames/EventFullScreenForm.win32.h"
+#include "app/frames/EventLidForm.win32.h"
+#include "app/frames/EventUserInactiveForm.win32.h"
 
 namespace {
 
@@ -123,7 +127,13 @@ void RegisterActionFrames(TPlannerFrameClassList& classes) {
   classes.Register(FrameClass<TForm_ActionUtilities>());
 }
 
-void RegisterEventFrames(TPlannerFrameClassList& classes) { classes.Register(FrameClass<TForm_EventCountdown>()); }
+void RegisterEventFrames(TPlannerFrameClassList& classes) {
+  classes.Register(FrameClass<TForm_EventBattery>());
+  classes.Register(FrameClass<TForm_EventCountdown>());
+  classes.Register(FrameClass<TForm_EventLid>());
+  classes.Register(FrameClass<TForm_EventUserInactive>());
+  classes.Register(FrameClass<TForm_EventFullScreen>());
+}
 
 std::unique_ptr<TPlannerFrameList> BuildFrameList() {
   TPlannerFrameClassList classes;

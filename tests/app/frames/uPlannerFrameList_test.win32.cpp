@@ -182,7 +182,8 @@ TEST(ProgramFrames, EveryTypeWithSettingsHasAFrameForExactlyItsClassInTheFixedOr
   for (const auto& frame : list->Frames()) names.push_back(frame->Name());
   EXPECT_EQ(names, (TStrings{"TForm_ActionHibernate", "TForm_ActionLogoff", "TForm_ActionMessage", "TForm_ActionReboot",
                              "TForm_ActionScreenshot", "TForm_ActionShutdown", "TForm_ActionSleep", "TForm_ActionUtilities",
-                             "TForm_EventCountdown"}));
+                             "TForm_EventBattery", "TForm_EventCountdown", "TForm_EventLid", "TForm_EventUserInactive",
+                             "TForm_EventFullScreen"}));
   auto check = [&](TPlannerItem item, const std::string& id) {
     TFrame* frame = list->FindFrame(ItemClass(item));
     if (id == "Lock") {
