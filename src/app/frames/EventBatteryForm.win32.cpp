@@ -27,7 +27,7 @@ TForm_EventBattery::TForm_EventBattery() : TConfigFrame(ClassName) {
   FLevelRow.Add(CheckBox_BatteryLevel, {.Align = TAlign::Center})
       .Add(SpinEdit_BatteryLevel, {.Align = TAlign::Center, .MinWidth = 60})
       .Add(Label_Percent, {.Align = TAlign::Center});
-  FLevelOptions.Add(RadioButton_Above).Add(RadioButton_Below);
+  FLevelOptions.AddSpace(16).Add(RadioButton_Above).Add(RadioButton_Below);
   Panel_BatteryLevelOptions.SetLayout(&FLevelOptions);
   FSupplyOptions.Add(RadioButton_Online).Add(RadioButton_Offline);
   Panel_PowerSupplyStateOptions.SetLayout(&FSupplyOptions);

@@ -2,6 +2,7 @@
 // measures, and whether the return of the user counts instead of the pause.
 #pragma once
 #include "app/frames/uConfigFrame.win32.h"
+#include "app/frames/uDurationEdits.win32.h"
 #include "items/events/uEventUserInactive.h"
 
 class TForm_EventUserInactive : public TConfigFrame<TZeEventUserInactive> {
@@ -10,12 +11,7 @@ public:
   TForm_EventUserInactive();
 
   TLabel Label_Period;
-  TLabel Label_Hours, Label_Minutes, Label_Seconds;
-  TSpinEdit SpinEdit_Hours;
-  TLabel Label_Separator1;
-  TSpinEdit SpinEdit_Minutes;
-  TLabel Label_Separator2;
-  TSpinEdit SpinEdit_Seconds;
+  TDurationEdits Time;
   TLabel Label_Method;
   TComboBox ComboBox_Method;
   TCheckBox CheckBox_TriggerOnActivity;
@@ -24,7 +20,6 @@ private:
   // One line per engine, its value kept with the line; the first line selected.
   void FillMethods();
 
-  TGrid FTimeGrid{5, 4};
   TBox FMethodRow{TBox::TDirection::Row, 6};
   TBox FLayout{TBox::TDirection::Column, 6, 4};
 };
