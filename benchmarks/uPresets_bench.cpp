@@ -1,5 +1,6 @@
-// Writing and reading a preset of 200 events and 200 actions: in memory (the INI document and
-// the items) and through the file in the presets folder, as Save and Load do it.
+// Writing and reading a preset of 200 events and 200 actions, and of ten times as many: in memory
+// (the INI document and the items) and through the file in the presets folder, as Save and Load
+// do it. The time for the larger preset should grow by about ten times, not more.
 #include <benchmark/benchmark.h>
 
 #include "core/uActionRegistry.h"
@@ -11,8 +12,6 @@
 #include "support/TempFolder.h"
 
 namespace {
-
-constexpr int kItems = 200;
 
 // Keeps the configuration as rows of type IDs and settings strings, as the main window does.
 class TRowHolder : public IConfigurationHolder {
@@ -49,17 +48,18 @@ public:
   std::vector<std::pair<std::string, std::string>> ActionRows;
 };
 
-// The storage folder, the fake item types and a configuration of 200 events and 200 actions.
+// The storage folder, the fake item types and a configuration of as many events and actions as
+// the benchmark's argument.
 class PresetBench : public benchmark::Fixture {
 public:
-  void SetUp(benchmark::State&) override {
+  void SetUp(benchmark::State& state) override {
     FLoop = std::make_unique<TSimulatedLoop>();
     FFolder = std::make_unique<TTempFolder>();
     FRegistry = std::make_unique<TFakeRegistry>();
     UseStorageFolder(FFolder->Path());
     SetConfigurationHolder(&Holder);
     Holder = TRowHolder();
-    for (int i = 0; i < kItems; ++i) {
+    for (int64_t i = 0; i < state.range(0); ++i) {
       Holder.EventRows.emplace_back(i % 2 ? "FakeEvent" : "Battery",
                                     "SCHEDULE=" + std::to_string(1000 + i) + ":1,90000:0;STOPSELF=True;FAILSTART=;");
       Holder.ActionRows.emplace_back(i % 2 ? "FakeAction" : "FakeRunPreset",
@@ -82,7 +82,7 @@ private:
   std::unique_ptr<TFakeRegistry> FRegistry;
 };
 
-BENCHMARK_F(PresetBench, WriteInMemory)(benchmark::State& state) {
+BENCHMARK_DEFINE_F(PresetBench, WriteInMemory)(benchmark::State& state) {
   TZeEvents events = Holder.GetEvents();
   TZeActions actions = Holder.GetActions();
   for (auto _ : state) {
@@ -92,7 +92,7 @@ BENCHMARK_F(PresetBench, WriteInMemory)(benchmark::State& state) {
   }
 }
 
-BENCHMARK_F(PresetBench, ReadInMemory)(benchmark::State& state) {
+BENCHMARK_DEFINE_F(PresetBench, ReadInMemory)(benchmark::State& state) {
   TMemIniFile written;
   WritePreset(written, zelOR, Holder.GetEvents(), Holder.GetActions());
   const std::string text = written.ToText();
@@ -107,13 +107,18 @@ BENCHMARK_F(PresetBench, ReadInMemory)(benchmark::State& state) {
   }
 }
 
-BENCHMARK_F(PresetBench, SavePresetToFile)(benchmark::State& state) {
+BENCHMARK_DEFINE_F(PresetBench, SavePresetToFile)(benchmark::State& state) {
   for (auto _ : state) SavePreset("Bench", false);
 }
 
-BENCHMARK_F(PresetBench, LoadPresetFromFile)(benchmark::State& state) {
+BENCHMARK_DEFINE_F(PresetBench, LoadPresetFromFile)(benchmark::State& state) {
   SavePreset("Bench", false);
   for (auto _ : state) benchmark::DoNotOptimize(LoadPreset("Bench"));
 }
+
+BENCHMARK_REGISTER_F(PresetBench, WriteInMemory)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_REGISTER_F(PresetBench, ReadInMemory)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_REGISTER_F(PresetBench, SavePresetToFile)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_REGISTER_F(PresetBench, LoadPresetFromFile)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "services/uMiscUtils.h"
 #include "services/uWinUtils.h"
 #include "ui/Application.win32.h"
+#include "ui/ControlHelpers.win32.h"
 
 TForm_Main* Form_Main = nullptr;
 
@@ -331,7 +332,7 @@ void TForm_Main::InitForm() {
   TrayIcon.SetVisible(!HideTrayIcon);
   GetEnvironmentVariableExpander().SetEnabled(ExpandEnvironmentVariablesSetting);
   FPreviousHolder = SetConfigurationHolder(this);
-  LoadDefaultPreset();
+  LoadDefaultPreset(SaveAndLoadDefaultPreset);
   SetRunningState(false);
   SetStatus(msg_status_ready, "");
 }
@@ -661,7 +662,7 @@ void TForm_Main::PrepareExit() {
   if (FExitPrepared) return;
   FExitPrepared = true;
   SaveWindowPlacement();
-  SaveDefaultPreset();
+  SaveDefaultPreset(SaveAndLoadDefaultPreset);
 }
 
 void TForm_Main::FormClose(TCloseAction& action) {

@@ -107,6 +107,9 @@ template <class... Ts>
 struct TOverloaded : Ts... {
   using Ts::operator()...;
 };
+// Spelled out: not every compiler deduces an aggregate's bases from its initializers yet.
+template <class... Ts>
+TOverloaded(Ts...) -> TOverloaded<Ts...>;
 
 // A value that does not fit the variable's type keeps the variable as it is.
 void ReadSetting(const TMemIniFile& ini, const TSettingKey& key) {

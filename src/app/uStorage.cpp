@@ -1,5 +1,6 @@
 #include "app/uStorage.h"
 
+#include "core/uPresets.h"
 #include "lib/Files.h"
 #include "services/uEnvironmentVariableExpander.h"
 #include "services/uFolders.h"
@@ -7,6 +8,12 @@
 namespace {
 
 std::string StorageFolder;
+
+#ifdef _WIN32
+constexpr char kPathDelimiter = '\\';
+#else
+constexpr char kPathDelimiter = '/';
+#endif
 
 // A shared documents folder followed by the maker's and the product's folders.
 std::string ProductFolderIn(const std::string& folder, const std::string& maker, const std::string& product) {
@@ -45,6 +52,7 @@ bool InitStorage(const std::string& redirectFileName, const std::string& maker, 
                                         [&](const std::string& name) { return environment.EnvironmentVariable(name); });
   if (folder.empty()) folder = environment.ExeFolder();
   StorageFolder = IncludeTrailingBackslash(folder);
+  SetPresetsFolder(StorageFolder + "Presets" + kPathDelimiter);
   return redirected;
 }
 

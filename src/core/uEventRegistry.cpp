@@ -1,9 +1,12 @@
 #include "core/uEventRegistry.h"
 
 #include "items/events/uEventBattery.h"
+#include "items/events/uEventCPUUsage.h"
 #include "items/events/uEventCountdown.h"
 #include "items/events/uEventFullScreen.h"
+#include "items/events/uEventHardDiskUsage.h"
 #include "items/events/uEventLid.h"
+#include "items/events/uEventNetworkUsage.h"
 #include "items/events/uEventUserInactive.h"
 #include "lib/SysUtils.h"
 
@@ -16,6 +19,9 @@ void RegisterEventTypes() {
   // Countdown, OnTime, Weekly, WinampStops, CPUUsage, NetworkUsage, HardDiskUsage, UserInactive,
   // Battery, Window, Process, ProgramOutput, PingStops, Port, FileSizeLimit, Lid, FullScreen.
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventCountdown>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventCPUUsage>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventNetworkUsage>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventHardDiskUsage>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventUserInactive>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventBattery>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventLid>());

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/uSettings.h"
-#include "app/uStorage.h"
 #include "core/uActionRegistry.h"
 #include "core/uEventRegistry.h"
 #include "lib/Dialogs.h"
@@ -19,13 +17,8 @@ constexpr TResourceString sinvalidpresetname{"upresets.sinvalidpresetname", "\"%
 
 constexpr char kDefaultPresetName[] = "[default]";
 constexpr char kPresetExtension[] = ".spr";
-#ifdef _WIN32
-constexpr char kPathDelimiter = '\\';
-#else
-constexpr char kPathDelimiter = '/';
-#endif
-
 IConfigurationHolder* holder = nullptr;
+std::string presetsFolder;
 
 IConfigurationHolder& Holder() {
   if (!holder) throw std::logic_error("No configuration holder is installed");
@@ -49,7 +42,13 @@ IConfigurationHolder* SetConfigurationHolder(IConfigurationHolder* value) {
   return previous;
 }
 
-std::string GetPresetsFolder() { return GetStorageFolder() + "Presets" + kPathDelimiter; }
+void SetPresetsFolder(const std::string& folder) { presetsFolder = folder; }
+
+std::string GetPresetsFolder() {
+  // Never the working folder by accident: presets are read and written only once it is known.
+  if (presetsFolder.empty()) throw std::logic_error("The presets folder is not set");
+  return presetsFolder;
+}
 
 std::string GetPresetFileName(const std::string& name) { return GetPresetsFolder() + name + kPresetExtension; }
 
@@ -175,16 +174,16 @@ bool ImportPreset(const std::string& fileName) {
   return CopyNewFile(fileName, GetPresetFileName(GetFileNameWithoutExt(fileName)));
 }
 
-void LoadDefaultPreset() {
-  if (!SaveAndLoadDefaultPreset || !CurrentPresetName.empty()) return;
+void LoadDefaultPreset(bool enabled) {
+  if (!enabled || !CurrentPresetName.empty()) return;
   try {
     LoadPreset(kDefaultPresetName);
   } catch (...) {
   }
 }
 
-void SaveDefaultPreset() {
-  if (!SaveAndLoadDefaultPreset) return;
+void SaveDefaultPreset(bool enabled) {
+  if (!enabled) return;
   try {
     SavePreset(kDefaultPresetName, false);
   } catch (...) {

@@ -35,6 +35,9 @@ IConfigurationHolder* SetConfigurationHolder(IConfigurationHolder* holder);
 // The preset last loaded or saved, never the default preset; empty at start.
 extern std::string CurrentPresetName;
 
+// The presets folder, with its trailing delimiter; the application sets it when it resolves its
+// storage folder. Empty until then.
+void SetPresetsFolder(const std::string& folder);
 std::string GetPresetsFolder();
 std::string GetPresetFileName(const std::string& name);
 bool IsDefaultPresetName(std::string_view name);
@@ -70,7 +73,8 @@ int GetPresetCount();
 // overwrites: false when that preset exists, the file is missing or the copy fails.
 bool ImportPreset(const std::string& fileName);
 
-// With the setting SaveAndLoadDefaultPreset on, at start-up and at exit; they swallow every
-// exception, so a broken default preset never stops the program from starting or closing.
-void LoadDefaultPreset();
-void SaveDefaultPreset();
+// At start-up and at exit; enabled is the application's setting to keep the last session's
+// configuration, and they do nothing without it. They swallow every exception, so a broken
+// default preset never stops the program from starting or closing.
+void LoadDefaultPreset(bool enabled);
+void SaveDefaultPreset(bool enabled);

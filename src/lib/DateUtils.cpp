@@ -99,6 +99,11 @@ void DecodeTime(TDateTime value, int& hour, int& minute, int& second, int& milli
   millisecond = static_cast<int>(total % 1000);
 }
 
+int64_t DecodeWholeDays(TDateTime value) {
+  int64_t serial, millisecond;
+  return SplitDateTime(value, serial, millisecond) ? serial : 0;
+}
+
 int DayOfTheWeek(TDateTime value) {
   int64_t serial, millisecond;
   if (!SplitDateTime(value, serial, millisecond)) return 0;

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "services/uTypes.h"
+#include "lib/uTypes.h"
 
 constexpr TDateTime MinDateTime = -693593.0;        // 1 January 0001, 0:00
 constexpr TDateTime MaxDateTime = 2958465.99999999;  // 31 December 9999, 23:59:59.999
@@ -25,5 +25,9 @@ TDateTime EncodeTime(int hour, int minute, int second, int millisecond);
 // 0:00:00.000. Values outside MinDateTime to MaxDateTime (and not-a-number) decode as all zeros.
 void DecodeDate(TDateTime value, int& year, int& month, int& day);
 void DecodeTime(TDateTime value, int& hour, int& minute, int& second, int& millisecond);
+// The whole days of Value, truncated towards zero after taking it to the nearest millisecond as
+// DecodeTime does, so that the two agree where a time rounds up to midnight; 0 outside the
+// calendar's range.
+int64_t DecodeWholeDays(TDateTime value);
 // 1 for Monday to 7 for Sunday; 0 for a value outside the range.
 int DayOfTheWeek(TDateTime value);

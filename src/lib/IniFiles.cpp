@@ -1,6 +1,6 @@
 #include "lib/IniFiles.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "lib/Files.h"
 
@@ -18,6 +18,20 @@ void CheckLine(std::string_view text, const char* what) {
     throw EIniFileError(std::string("An INI ") + what + " cannot hold a line break: " + std::string(text));
 }
 
+// A name the reader would trim, cut or skip would come back as another name, or not at all: its
+// value would silently move or vanish at the next load.
+void CheckName(std::string_view name, const char* what, std::string_view forbidden, std::string_view badStart) {
+  CheckLine(name, what);
+  auto fail = [&](const std::string& why) {
+    throw EIniFileError(std::string("An INI ") + what + " cannot " + why + ": \"" + std::string(name) + "\"");
+  };
+  if (StripBlanks(name).size() != name.size()) fail("begin or end with a blank");
+  if (size_t at = name.find_first_of(forbidden); at != std::string_view::npos)
+    fail(std::string("hold \"") + name[at] + "\"");
+  if (!name.empty() && badStart.find(name[0]) != std::string_view::npos)
+    fail(std::string("begin with \"") + name[0] + "\"");
+}
+
 }  // namespace
 
 TMemIniFile::TMemIniFile(std::string fileName) : FFileName(std::move(fileName)) {
@@ -25,7 +39,7 @@ TMemIniFile::TMemIniFile(std::string fileName) : FFileName(std::move(fileName)) 
 }
 
 void TMemIniFile::LoadFromText(std::string_view text) {
-  FSections.clear();
+  Clear();
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   TSection* current = nullptr;
   while (!text.empty()) {
@@ -38,8 +52,7 @@ void TMemIniFile::LoadFromText(std::string_view text) {
     if (line[0] == '[') {
       size_t close = line.find(']');
       std::string_view name = line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
-      FSections.push_back({std::string(StripBlanks(name)), {}});
-      current = &FSections.back();
+      current = &AddSection(std::string(StripBlanks(name)));
       continue;
     }
     if (!current) continue;
@@ -62,10 +75,31 @@ std::string TMemIniFile::ToText() const {
 
 void TMemIniFile::UpdateFile() const { WriteFileAtomically(FFileName, ToText()); }
 
+void TMemIniFile::Clear() {
+  FSections.clear();
+  FFirstSection.clear();
+}
+
+size_t TMemIniFile::IndexOf(std::string_view name) const {
+  auto found = FFirstSection.find(UpperCase(name));
+  return found == FFirstSection.end() ? FSections.size() : found->second;
+}
+
 const TMemIniFile::TSection* TMemIniFile::FindSection(std::string_view name) const {
-  for (const TSection& section : FSections)
-    if (SameText(section.Name, name)) return &section;
-  return nullptr;
+  size_t index = IndexOf(name);
+  return index < FSections.size() ? &FSections[index] : nullptr;
+}
+
+TMemIniFile::TSection& TMemIniFile::AddSection(std::string name) {
+  // A later section of a known name keeps the first one's place in the index.
+  FFirstSection.try_emplace(UpperCase(name), FSections.size());
+  FSections.push_back({std::move(name), {}});
+  return FSections.back();
+}
+
+void TMemIniFile::Reindex() {
+  FFirstSection.clear();
+  for (size_t i = 0; i < FSections.size(); ++i) FFirstSection.try_emplace(UpperCase(FSections[i].Name), i);
 }
 
 const TMemIniFile::TEntry* TMemIniFile::FindEntry(const TSection& section, std::string_view key) {
@@ -115,21 +149,18 @@ bool TMemIniFile::ReadBool(std::string_view section, std::string_view key, bool 
 }
 
 void TMemIniFile::WriteString(std::string_view name, std::string_view key, std::string_view value) {
-  CheckLine(name, "section name");
-  CheckLine(key, "key");
+  CheckName(name, "section name", "]", "");
+  CheckName(key, "key", "=", ";#[");
   CheckLine(value, "value");
-  auto section = std::find_if(FSections.begin(), FSections.end(), [&](const TSection& s) { return SameText(s.Name, name); });
-  if (section == FSections.end()) {
-    FSections.push_back({std::string(name), {}});
-    section = FSections.end() - 1;
-  }
-  for (TEntry& entry : section->Entries) {
+  size_t index = IndexOf(name);
+  TSection& section = index < FSections.size() ? FSections[index] : AddSection(std::string(name));
+  for (TEntry& entry : section.Entries) {
     if (SameText(entry.Key, key)) {
       entry.Value = value;
       return;
     }
   }
-  section->Entries.push_back({std::string(key), std::string(value)});
+  section.Entries.push_back({std::string(key), std::string(value)});
 }
 
 void TMemIniFile::WriteInteger(std::string_view section, std::string_view key, int32_t value) {
@@ -141,13 +172,11 @@ void TMemIniFile::WriteBool(std::string_view section, std::string_view key, bool
 }
 
 void TMemIniFile::EraseSection(std::string_view name) {
-  std::erase_if(FSections, [&](const TSection& s) { return SameText(s.Name, name); });
+  if (std::erase_if(FSections, [&](const TSection& s) { return SameText(s.Name, name); }) > 0) Reindex();
 }
 
 void TMemIniFile::DeleteKey(std::string_view name, std::string_view key) {
-  for (TSection& section : FSections) {
-    if (!SameText(section.Name, name)) continue;
-    std::erase_if(section.Entries, [&](const TEntry& e) { return SameText(e.Key, key); });
-    return;
-  }
+  size_t index = IndexOf(name);
+  if (index < FSections.size())
+    std::erase_if(FSections[index].Entries, [&](const TEntry& e) { return SameText(e.Key, key); });
 }

@@ -1,15 +1,20 @@
 // An INI document held in memory and written back to its file as a whole.
 //  - Sections keep their file order; a section name that occurs twice stays two sections, and
 //    the by-name operations use the first of them.
-//  - Section and key names are compared ignoring ASCII letter case.
+//  - Section and key names are compared ignoring ASCII letter case. A section is found by name
+//    through an index, so that reading and writing a document take time in proportion to it.
 //  - Values are byte-clean (a zero byte survives); blanks and tabs around names and values are
 //    dropped on reading. A value cannot hold a line break: writing one raises EIniFileError.
+//    So does writing a name that would not read back as itself: a line break in any name,
+//    blanks at its ends, "]" in a section name, "=" in a key or a key that begins with ";", "#"
+//    or "[".
 //  - A UTF-8 byte order mark is accepted on reading; lines that begin with ";" or "#" and lines
 //    before the first section are skipped.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "lib/SysUtils.h"
@@ -56,7 +61,7 @@ public:
 
   void EraseSection(std::string_view section);  // every section of that name
   void DeleteKey(std::string_view section, std::string_view key);
-  void Clear() { FSections.clear(); }
+  void Clear();
 
 private:
   struct TEntry {
@@ -67,9 +72,15 @@ private:
     std::string Name;
     std::vector<TEntry> Entries;
   };
+  // The position of the first section of that name; SectionCount() when there is none.
+  size_t IndexOf(std::string_view name) const;
   const TSection* FindSection(std::string_view name) const;
   static const TEntry* FindEntry(const TSection& section, std::string_view key);
+  TSection& AddSection(std::string name);
+  void Reindex();
 
   std::string FFileName;
   std::vector<TSection> FSections;
+  // Upper-case name to the position of the first section of that name.
+  std::unordered_map<std::string, size_t> FFirstSection;
 };

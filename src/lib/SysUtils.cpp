@@ -81,8 +81,10 @@ std::string Render(const TDirective& d, const TFormatArg& arg, std::string_view 
       else if (arg.Kind == K::Unsigned) value = static_cast<double>(arg.Unsigned);
       else FormatError(format);
       int precision = d.Precision < 0 ? 2 : d.Precision;
-      std::string text(std::snprintf(nullptr, 0, "%.*f", precision, value), '\0');
-      std::snprintf(text.data(), text.size() + 1, "%.*f", precision, value);
+      int size = std::snprintf(nullptr, 0, "%.*f", precision, value);
+      if (size < 0) FormatError(format);
+      std::string text(static_cast<size_t>(size), '\0');
+      if (std::snprintf(text.data(), text.size() + 1, "%.*f", precision, value) != size) FormatError(format);
       return Pad(text, d);
     }
     case 's': {
@@ -98,13 +100,17 @@ std::string Render(const TDirective& d, const TFormatArg& arg, std::string_view 
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The decimal number at format[i], moving i past it; a number beyond int is a format error.
+// Format strings come from translation catalogs: a width or precision beyond what a text can
+// sensibly hold would ask for gigabytes, so it is a format error.
+constexpr int kMaxFormatNumber = 4096;
+
+// The decimal number at format[i], moving i past it; a number beyond kMaxFormatNumber is a
+// format error.
 int ReadNumber(std::string_view format, size_t& i) {
   int value = 0;
   for (; i < format.size() && IsDigit(format[i]); ++i) {
-    int digit = format[i] - '0';
-    if (value > (std::numeric_limits<int>::max() - digit) / 10) FormatError(format);
-    value = value * 10 + digit;
+    value = value * 10 + (format[i] - '0');
+    if (value > kMaxFormatNumber) FormatError(format);
   }
   return value;
 }

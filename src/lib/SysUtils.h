@@ -49,7 +49,8 @@ public:
 
 // printf-like formatting with the directives %d, %u, %x, %X, %f, %s and %%, each with optional
 // "-" (left-justify), "0" (zero fill), width and ".precision"; "%1:s" picks an argument by index.
-// Raises EConvertError when a directive and its argument do not fit.
+// Raises EConvertError when a directive and its argument do not fit, and for a width, precision
+// or index above 4096.
 std::string Format(std::string_view format, std::initializer_list<TFormatArg> args);
 
 std::string IntToStr(long long value);

@@ -78,6 +78,13 @@ std::string Utf16ToUtf8(std::u16string_view text) {
   return out;
 }
 
+std::u32string Utf8ToCodePoints(std::string_view text) {
+  std::u32string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) out += DecodeUtf8(text, i);
+  return out;
+}
+
 size_t Utf8Length(std::string_view text) {
   size_t count = 0;
   for (size_t i = 0; i < text.size(); ++count) DecodeUtf8(text, i);

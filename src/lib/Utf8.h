@@ -6,6 +6,8 @@
 // Malformed input becomes U+FFFD, so no conversion ever fails.
 std::u16string Utf8ToUtf16(std::string_view text);
 std::string Utf16ToUtf8(std::u16string_view text);
+// One element per character (code point), for code that compares characters, not bytes.
+std::u32string Utf8ToCodePoints(std::string_view text);
 // The number of characters (code points) of a UTF-8 text.
 size_t Utf8Length(std::string_view text);
 // The bytes of the first Count characters.

@@ -2,9 +2,12 @@
 
 namespace {
 
-bool CanBeVariableName(std::string_view name) {
-  return name.find_first_of(" \t/\\:") == std::string_view::npos;
-}
+constexpr std::string_view kNotInNames{" \t/\\:\0", 6};
+
+bool CanBeVariableName(std::string_view name) { return name.find_first_of(kNotInNames) == std::string_view::npos; }
+
+// The platform ends a name at a zero byte and would read another variable than the one named.
+bool HoldsZeroByte(std::string_view name) { return name.find('\0') != std::string_view::npos; }
 
 }  // namespace
 
@@ -15,7 +18,7 @@ std::string ExpandEnvironmentVariables(std::string_view text, bool removeUndefin
     size_t close = result.find('%', open + 1);
     if (close == std::string::npos) break;
     std::string name = result.substr(open + 1, close - open - 1);
-    std::string value = name.empty() ? std::string() : read(name);
+    std::string value = name.empty() || HoldsZeroByte(name) ? std::string() : read(name);
     if (!value.empty()) {
       result.replace(open, close - open + 1, value);
       open = result.find('%', open + value.size());

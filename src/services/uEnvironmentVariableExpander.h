@@ -6,13 +6,15 @@
 
 // The value of one environment variable, or the empty text when it is not defined.
 using TEnvironmentReader = std::function<std::string(const std::string& name)>;
-// The process's own environment (names ignore letter case on Windows).
+// The process's own environment (names ignore letter case on Windows); a name holding a zero
+// byte names no variable.
 std::string ReadEnvironmentVariable(const std::string& name);
 
 // Replaces every %NAME% whose variable has a value; a value is inserted as it is, never expanded
 // again. A reference to an undefined (or empty) variable stays, or is removed with
 // RemoveUndefined; a percent sign followed by text that cannot be a name (a blank, slash,
-// backslash or colon before the next sign) is a literal one, so "100% done, 50% left" survives.
+// backslash, colon or zero byte before the next sign) is a literal one, so "100% done, 50% left"
+// survives.
 std::string ExpandEnvironmentVariables(std::string_view text, bool removeUndefined,
                                        const TEnvironmentReader& read = ReadEnvironmentVariable);
 

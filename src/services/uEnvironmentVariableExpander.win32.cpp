@@ -3,6 +3,7 @@
 #include "services/uEnvironmentVariableExpander.h"
 
 std::string ReadEnvironmentVariable(const std::string& name) {
+  if (name.find('\0') != std::string::npos) return {};  // the call would read the name cut short
   std::wstring wideName = Widen(name);
   std::wstring value(256, L'\0');
   for (;;) {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "lib/IniFiles.h"
-#include "services/uTypes.h"
+#include "lib/uTypes.h"
 
 // The password hash: the MD5 digest of the text's bytes as 32 upper-case hexadecimal digits.
 std::string GetMD5Hex(std::string_view text);
@@ -53,10 +53,6 @@ void ClearIniFile(TMemIniFile& ini);
 void WaitWithMessages(uint32_t milliseconds);
 
 #ifdef _WIN32
-class TListView;
-class TStatusBar;
-class TWnd;
-
 // Nested busy-cursor requests: the hourglass shows while BusyCount is above 0, and the program's
 // windows keep it over them then, also those with a cursor of their own.
 int BusyCount();
@@ -71,18 +67,4 @@ std::string GetCurrentUserName();
 int64_t GetSecondsSinceBoot();
 bool IsWindowsVistaOrLater();
 
-// Within one update of the list: the row becomes the only selected and the focused one and, with
-// MakeVisible, is scrolled fully into view. A row outside the list only clears the selection.
-void SelectListViewItemObject(TListView& listView, int item, bool makeVisible);
-// As SelectListViewItemObject; nothing at all for an index outside the list.
-void SelectListViewItem(TListView& listView, int index, bool makeVisible);
-// Moves a row with its texts and its selected and focused states; false, changing nothing, when
-// the indexes are equal or either is outside the list.
-bool MoveListViewItem(TListView& listView, int fromIndex, int toIndex, bool makeVisible);
-// The panel under a point of the bar's client area, or -1 outside the bar and its panels.
-int StatusBarPanelAt(const TStatusBar& statusBar, int x, int y);
-// The panel under the mouse cursor, or -1.
-int StatusBarPanelAtCursor(const TStatusBar& statusBar);
-// The size in points of the window's font, from its height in pixels at the window's DPI.
-int GetFontPointSize(const TWnd& window);
 #endif

@@ -1,6 +1,5 @@
 #include "services/uWinUtils.h"
 
-#include <cmath>
 #include <cstdlib>
 
 #include "lib/DateUtils.h"
@@ -9,9 +8,14 @@
 
 namespace {
 
-// Minutes and seconds below 10 get a leading "0".
+// Minutes and seconds get two digits; a negative one keeps its sign in front ("-05"), so that
+// DurationTextToSeconds, which adds the parts as they are, reads the same value back.
 std::string HoursMinutesSeconds(int64_t hours, int64_t minutes, int64_t seconds) {
-  auto twoDigits = [](int64_t value) { return (value < 10 ? "0" : "") + IntToStr(value); };
+  auto twoDigits = [](int64_t value) {
+    std::string sign = value < 0 ? "-" : "";
+    int64_t magnitude = value < 0 ? -value : value;
+    return sign + (magnitude < 10 ? "0" : "") + IntToStr(magnitude);
+  };
   return IntToStr(hours) + ":" + twoDigits(minutes) + ":" + twoDigits(seconds);
 }
 
@@ -37,8 +41,7 @@ std::string DateTimeToDurationText(TDateTime value) {
   if (!(value > MinDateTime - 1 && value < MaxDateTime + 1)) return "0:00:00";
   int hour, minute, second, millisecond;
   DecodeTime(value, hour, minute, second, millisecond);
-  int64_t days = static_cast<int64_t>(std::trunc(value));
-  return HoursMinutesSeconds(days * 24 + hour, minute, second);
+  return HoursMinutesSeconds(DecodeWholeDays(value) * 24 + hour, minute, second);
 }
 
 int64_t DurationTextToSeconds(std::string_view text, int64_t fallback) {

@@ -5,11 +5,13 @@
 #include <string_view>
 
 #include "lib/SysUtils.h"
-#include "services/uTypes.h"
+#include "lib/uTypes.h"
 
 // Duration and date texts. Durations and times of day read H:MM:SS (the hours are not
 // zero-filled and may exceed 24: 100:00:00), dates YYYY-MM-DD. All of them are pure functions
 // that any thread may call; none raises.
+// A negative duration gives each part that is not zero its sign (-3661 reads -1:-01:-01, -1
+// 0:00:-01), which DurationTextToSeconds reads back as the same value.
 std::string SecondsToDurationText(int64_t seconds);
 // The whole days and the time of day of Value as hours, minutes and seconds (7:05:09; one day
 // and two hours read 26:00:00). Values outside the calendar's range read 0:00:00.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "lib/ComObjects.win32.h"
 #include "lib/Dialogs.h"
 #include "lib/ResourceStrings.h"
 #include "lib/Utf8.h"
@@ -45,35 +46,6 @@ std::string ShellErrorText(int code) {
 }
 
 bool keepAwakeActive = false;
-
-// COM for the calling thread during one call, undone only when it was done here: a thread whose
-// COM runs in another mode keeps it.
-class TComInitialization {
-public:
-  TComInitialization() : FInitialized(SUCCEEDED(CoInitialize(nullptr))) {}
-  ~TComInitialization() {
-    if (FInitialized) CoUninitialize();
-  }
-  TComInitialization(const TComInitialization&) = delete;
-  TComInitialization& operator=(const TComInitialization&) = delete;
-
-private:
-  bool FInitialized;
-};
-
-struct TRelease {
-  void operator()(IUnknown* object) const { object->Release(); }
-};
-template <class T>
-using TComPtr = std::unique_ptr<T, TRelease>;
-
-template <class T>
-HRESULT CreateComObject(REFCLSID classId, DWORD context, REFIID interfaceId, TComPtr<T>& object) {
-  T* created = nullptr;
-  HRESULT result = CoCreateInstance(classId, nullptr, context, interfaceId, reinterpret_cast<void**>(&created));
-  object.reset(SUCCEEDED(result) ? created : nullptr);
-  return result;
-}
 
 void OleCheck(HRESULT result) {
   if (FAILED(result)) throw EOleError(SysErrorMessage(static_cast<uint32_t>(result)));

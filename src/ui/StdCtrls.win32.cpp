@@ -271,6 +271,7 @@ void TComboBox::Create(const TCreateArgs& args) {
   COMBOBOXINFO info{sizeof info};
   if (args.Editable && GetComboBoxInfo(Handle(), &info) && info.hwndItem)
     SetWindowSubclass(info.hwndItem, EditProc, 1, reinterpret_cast<DWORD_PTR>(this));
+  FEditable = args.Editable;
   OnChange = args.OnChange;
 }
 
@@ -300,6 +301,19 @@ void TComboBox::Clear() {
   SetText("");
 }
 
+void TComboBox::ClearItems() {
+  // Emptying the list also empties an editable box's text.
+  std::string typed = Text();
+  SendMessageW(Handle(), CB_RESETCONTENT, 0, 0);
+  FData.clear();
+  SetText(typed);
+}
+
+void TComboBox::SetItems(const std::vector<std::string>& lines) {
+  ClearItems();
+  for (const std::string& line : lines) Add(line);
+}
+
 int TComboBox::Count() const { return static_cast<int>(SendMessageW(Handle(), CB_GETCOUNT, 0, 0)); }
 
 std::string TComboBox::ItemText(int index) const {
@@ -326,6 +340,8 @@ TSize TComboBox::IdealSize(int dpi) {
 
 bool TComboBox::Command(WORD code, WORD) {
   if ((code == CBN_SELCHANGE || code == CBN_EDITCHANGE) && OnChange) {
+    // An editable box shows the chosen line only after this notification; OnChange reads it.
+    if (code == CBN_SELCHANGE && FEditable && ItemIndex() >= 0) SetText(ItemText(ItemIndex()));
     OnChange();
     return true;
   }

@@ -182,6 +182,10 @@ public:
   void Create(const TCreateArgs& args);
   int Add(const std::string& text, int64_t data = 0);
   void Clear();  // the lines, and the typed text of an editable box
+  // Only the lines: the typed text of an editable box stays, so that OnDropDown can refill them.
+  void ClearItems();
+  // Replaces the lines; the text of an editable box stays as it was typed.
+  void SetItems(const std::vector<std::string>& lines);
   int Count() const;
   std::string ItemText(int index) const;
   int64_t ItemData(int index) const;
@@ -199,6 +203,7 @@ protected:
 private:
   static LRESULT CALLBACK EditProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data);
   std::vector<int64_t> FData;
+  bool FEditable = false;
 };
 
 class TListBox : public TWnd {

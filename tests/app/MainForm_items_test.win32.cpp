@@ -4,7 +4,7 @@
 
 #include "MainFormFixture.win32.h"
 #include "frames/FrameControls.win32.h"
-#include "services/uMiscUtils.h"
+#include "ui/ControlHelpers.win32.h"
 
 namespace {
 

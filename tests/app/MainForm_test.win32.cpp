@@ -7,8 +7,8 @@
 #include "core/uPresets.h"
 #include "items/actions/uActionMessage.h"
 #include "lib/Files.h"
-#include "services/uMiscUtils.h"
 #include "services/uWinUtils.h"
+#include "ui/ControlHelpers.win32.h"
 
 namespace {
 

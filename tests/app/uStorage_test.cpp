@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "core/uPresets.h"
 #include "lib/Files.h"
 #include "support/TempFolder.h"
 
@@ -48,6 +49,13 @@ TEST_F(Storage, WithoutARedirectFileItIsTheProgramFolder) {
   EXPECT_FALSE(InitStorage("Storage.ini", "qalvo", "Zentrio", Machine));
   EXPECT_EQ(GetStorageFolder(), Folder.Path());
   for (const char* empty : {"", "\r\n", "\xEF\xBB\xBF"}) EXPECT_EQ(Resolve(empty), Folder.Path());
+}
+
+TEST_F(Storage, ThePresetsLiveInTheStorageFolder) {
+  Resolve("#USER#");
+  const std::string folder = "C:\\Users\\me\\Documents\\qalvo\\Zentrio\\Presets";
+  EXPECT_EQ(GetPresetsFolder().substr(0, folder.size()), folder);
+  EXPECT_EQ(GetPresetsFolder().size(), folder.size() + 1);  // and its delimiter
 }
 
 TEST_F(Storage, RedirectTextIsExpandedIntoAFolder) {

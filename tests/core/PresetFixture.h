@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/uSettings.h"
 #include "core/uActionRegistry.h"
 #include "core/uEventRegistry.h"
+#include "core/uPlanner.h"
 #include "core/uPresets.h"
 #include "lib/Files.h"
 #include "support/FakeDialogs.h"
@@ -68,14 +68,12 @@ public:
 
 class PresetTest : public testing::Test {
 protected:
-  PresetTest() : FPreviousHolder(SetConfigurationHolder(&Holder)), FPreviousSetting(SaveAndLoadDefaultPreset) {
+  PresetTest() : FPreviousHolder(SetConfigurationHolder(&Holder)) {
     UseStorageFolder(Storage.Path());
     CurrentPresetName.clear();
-    SaveAndLoadDefaultPreset = true;
   }
   ~PresetTest() override {
     SetConfigurationHolder(FPreviousHolder);
-    SaveAndLoadDefaultPreset = FPreviousSetting;
     CurrentPresetName.clear();
   }
 
@@ -93,5 +91,24 @@ protected:
 
 private:
   IConfigurationHolder* FPreviousHolder;
-  bool FPreviousSetting;
+};
+
+// A planner whose client is the configuration holder, as the main window is; the journal notes
+// its callbacks.
+class PresetPlannerTest : public PresetTest {
+protected:
+  PresetPlannerTest() {
+    planner.OnBeforeStart = [this] {
+      planner.Clear();
+      planner.SetLogic(Holder.GetSelectedLogic());
+      planner.SetActions(Holder.GetActions());
+      planner.SetEvents(Holder.GetEvents());
+    };
+    planner.OnStarted = [this] { Journal.Add("started"); };
+    planner.OnStopped = [this] { Journal.Add("stopped"); };
+    planner.OnFinished = [this] { Journal.Add("finished"); };
+  }
+
+  TFakeJournal Journal;
+  TZePlanner planner;
 };

@@ -243,34 +243,30 @@ TEST_F(PresetTest, ImportCopiesWithTheTimeStampAndNeverOverwrites) {
 TEST_F(PresetTest, TheDefaultPresetFollowsTheSettingAndNeverStopsTheProgram) {
   Holder.Logic = zelOR;
   Holder.ActionRows = {{"FakeAction", kAction}};
-  SaveAndLoadDefaultPreset = false;
-  SaveDefaultPreset();
+  SaveDefaultPreset(false);
   EXPECT_FALSE(FileExists(GetPresetFileName("[default]")));
-  SaveAndLoadDefaultPreset = true;
-  SaveDefaultPreset();
+  SaveDefaultPreset(true);
   EXPECT_TRUE(FileExists(GetPresetFileName("[default]")));
   EXPECT_EQ(CurrentPresetName, "");
 
   Holder = TFakeHolder();
   CurrentPresetName = "Night";
-  LoadDefaultPreset();
+  LoadDefaultPreset(true);
   EXPECT_EQ(Holder.Changes, 0);
   CurrentPresetName.clear();
-  SaveAndLoadDefaultPreset = false;
-  LoadDefaultPreset();
+  LoadDefaultPreset(false);
   EXPECT_EQ(Holder.Changes, 0);
-  SaveAndLoadDefaultPreset = true;
-  LoadDefaultPreset();
+  LoadDefaultPreset(true);
   EXPECT_EQ(Holder.Logic, zelOR);
   EXPECT_EQ(Holder.ActionRows.size(), 1u);
   EXPECT_EQ(CurrentPresetName, "");
 
   WritePresetText("[default]", "[Event1]\r\nID=FakeEvent\r\nConfig=K=%\r\n");
   Holder = TFakeHolder();
-  EXPECT_NO_THROW(LoadDefaultPreset());
+  EXPECT_NO_THROW(LoadDefaultPreset(true));
   EXPECT_EQ(Holder.Changes, 0);
   Holder.FailGetActions = "Out of rows";
-  EXPECT_NO_THROW(SaveDefaultPreset());
+  EXPECT_NO_THROW(SaveDefaultPreset(true));
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST(QueryStr, KeyWithSemicolonIsEscapedOnTheWayOut) {
   EXPECT_EQ(q.Serialize(), "A%3BB=1;");
 }
 
-TEST(QueryStr, FailuresCarryThePartsMessages) {
+TEST(QueryStr, EmptyKeysAndBadEscapesRaiseWithTheirMessages) {
   struct Case {
     const char* text;
     const char* message;

@@ -39,6 +39,53 @@ TEST(IniFiles, LineBreaksCannotBeWritten) {
   EXPECT_EQ(ini.SectionCount(), 0);
 }
 
+// Each of these would come back under another name, or not at all, and take its value with it.
+TEST(IniFiles, NamesThatWouldNotReadBackCannotBeWritten) {
+  struct {
+    const char* section;
+    const char* key;
+  } refused[] = {
+      {"a]", "K"},  {"[a]", "K"}, {" a", "K"},   {"a\t", "K"},  {"S", "k=x"}, {"S", ";k"}, {"S", "#k"},
+      {"S", "[k"}, {"S", " k"},  {"S", "k\t"}, {"S\r", "K"}, {"S", "="},
+  };
+  for (const auto& c : refused) {
+    TMemIniFile ini;
+    EXPECT_THROW(ini.WriteString(c.section, c.key, "v"), EIniFileError) << c.section << " " << c.key;
+    EXPECT_EQ(ini.SectionCount(), 0) << c.section << " " << c.key;
+  }
+  // Inside a name these mean nothing to the reader.
+  TMemIniFile ini;
+  const char* section = "a [b; c=d #";
+  const char* keys[] = {"k;x", "k#x", "k[x]", "k x", "", "\xE2\x80\x94"};
+  for (const char* key : keys) ini.WriteString(section, key, key);
+  TMemIniFile back;
+  back.LoadFromText(ini.ToText());
+  EXPECT_EQ(back.ReadSections(), (std::vector<std::string>{section}));
+  for (const char* key : keys) EXPECT_EQ(back.ReadString(section, key, "?"), key);
+}
+
+TEST(IniFiles, SectionsAreFoundByNameAfterEveryChange) {
+  TMemIniFile ini;
+  ini.LoadFromText("[A]\nx=1\n[B]\ny=2\n[a]\nx=3\n[C]\nz=4\n");
+  ini.WriteString("a", "x", "5");  // the first of the two
+  EXPECT_EQ(ini.ReadString(0, "x", "?"), "5");
+  EXPECT_EQ(ini.ReadString(2, "x", "?"), "3");
+  ini.EraseSection("B");
+  EXPECT_EQ(ini.ReadString("c", "Z", "?"), "4");
+  ini.WriteString("b", "y", "6");  // a new section at the end
+  EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"A", "a", "C", "b"}));
+  EXPECT_EQ(ini.ReadString("B", "y", "?"), "6");
+  ini.EraseSection("A");
+  EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"C", "b"}));
+  EXPECT_FALSE(ini.SectionExists("a"));
+  ini.WriteString("A", "x", "7");
+  EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"C", "b", "A"}));
+  ini.LoadFromText("[D]\n");
+  EXPECT_FALSE(ini.SectionExists("C"));
+  ini.WriteString("D", "k", "v");
+  EXPECT_EQ(ini.ToText(), "[D]\r\nk=v\r\n");
+}
+
 TEST(IniFiles, TypedValues) {
   TMemIniFile ini;
   ini.LoadFromText("[General]\nOn=1\nOff=0\nWord=true\nEmpty=\nNumber=-12\nJunk=12x\n");

@@ -29,6 +29,22 @@ TEST(Format, MismatchRaisesConvertError) {
   EXPECT_THROW(Format("%99999999999999999999:s", {"a"}), EConvertError);
 }
 
+// Widths and precisions come from translated texts: a few thousand is what a text can hold, and
+// more is an error rather than a demand for gigabytes.
+TEST(Format, WidthAndPrecisionAreBounded) {
+  EXPECT_EQ(Format("%4096d", {1}).size(), 4096u);
+  EXPECT_EQ(Format("%-4096s|", {"a"}).size(), 4097u);
+  EXPECT_EQ(Format("%.4096f", {1.0}).size(), 4098u);
+  EXPECT_EQ(Format("%.4096x", {255}).size(), 4096u);
+  struct {
+    const char* format;
+    TFormatArg arg;  // one that fits the directive, so that only the number is at fault
+  } cases[] = {{"%2147483647X", 1}, {"%.2147483646f", 2.5}, {"%4097d", 1},  {"%.4097f", 2.5}, {"%.4097s", "a"},
+               {"%.4097d", 1},       {"%-4097s", "a"},         {"%04097u", 1u}, {"%4097:s", "a"}};
+  for (const auto& c : cases) EXPECT_THROW(Format(c.format, {c.arg}), EConvertError) << c.format;
+  EXPECT_THROW(Format("%1:.2147483646f", {1, 2.5}), EConvertError);
+}
+
 TEST(StrToInt, DecimalWithOptionalSignOnly) {
   struct Case { const char* text; bool ok; int32_t value; };
   for (const Case& c : {Case{"0", true, 0}, {"-5", true, -5}, {"+12", true, 12}, {"2147483647", true, 2147483647},

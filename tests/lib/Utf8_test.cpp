@@ -18,6 +18,11 @@ TEST(Utf8, MalformedInputBecomesReplacementCharacters) {
   EXPECT_EQ(Utf16ToUtf8(u"\xD800x"), "\xEF\xBF\xBDx");  // lone surrogate
 }
 
+TEST(Utf8, CodePointsOneForEachCharacter) {
+  EXPECT_EQ(Utf8ToCodePoints("a\xC3\xA9\xF0\x9F\x98\x80"), U"a\u00E9\U0001F600");
+  EXPECT_EQ(Utf8ToCodePoints("\xFF\xC3"), U"\uFFFD\uFFFD");
+}
+
 TEST(Utf8, LengthAndLeftCountCharacters) {
   std::string text = "\xC3\xA4\xC3\xB6u";
   EXPECT_EQ(Utf8Length(text), 3u);

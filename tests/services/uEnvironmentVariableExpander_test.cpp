@@ -48,6 +48,21 @@ TEST(EnvironmentVariableExpander, ExpandsDefinedAndRemovesOrKeepsUndefinedNames)
         << c.Text << (c.RemoveUndefined ? " (remove)" : " (keep)");
 }
 
+// A reader that, as the platform's calls do, stops at a zero byte: such a name must not reach it.
+TEST(EnvironmentVariableExpander, ANameWithAZeroByteIsNoVariable) {
+  int reads = 0;
+  auto cutAtZero = [&](const std::string& name) {
+    ++reads;
+    return FakeVariable(name.c_str());
+  };
+  using namespace std::string_literals;
+  for (bool remove : {true, false}) {
+    EXPECT_EQ(ExpandEnvironmentVariables("%FOO\0junk%"s, remove, cutAtZero), "%FOO\0junk%"s) << remove;
+    EXPECT_EQ(ExpandEnvironmentVariables("a%\0%FOO%"s, remove, cutAtZero), "a%\0"s + "1") << remove;
+  }
+  EXPECT_EQ(reads, 2);  // only FOO, once in each pass
+}
+
 TEST(EnvironmentVariableExpander, TheSwitchLeavesTextAsTypedWhenOff) {
   std::string path = ReadEnvironmentVariable("PATH");
   ASSERT_FALSE(path.empty());

@@ -12,9 +12,22 @@ TEST(DurationTexts, SecondsToDurationText) {
   struct Case { int64_t seconds; const char* text; };
   for (const Case& c : {Case{0, "0:00:00"}, {59, "0:00:59"}, {600, "0:10:00"}, {3600, "1:00:00"},
                         {25 * 3600 + 61, "25:01:01"}, {100 * 3600, "100:00:00"}, {3 * 86400 + 9, "72:00:09"},
-                        {INT64_C(9223372036854775807), "2562047788015215:30:07"}}) {
+                        {INT64_C(9223372036854775807), "2562047788015215:30:07"}, {-1, "0:00:-01"},
+                        {-59, "0:00:-59"}, {-60, "0:-01:00"}, {-3661, "-1:-01:-01"}, {-36000, "-10:00:00"},
+                        {INT64_MIN, "-2562047788015215:-30:-08"}}) {
     EXPECT_EQ(SecondsToDurationText(c.seconds), c.text) << c.seconds;
   }
+}
+
+// A countdown keeps its time as this text: what is written must read back unchanged.
+TEST(DurationTexts, EveryDurationInRangeReadsBackAsWritten) {
+  const int64_t lowest = -(INT64_C(596523) * 3600 + 59 * 60 + 59);
+  for (int64_t seconds : {int64_t{0}, int64_t{1}, int64_t{-1}, int64_t{9}, int64_t{-9}, int64_t{-10}, int64_t{-59},
+                          int64_t{-60}, int64_t{-61}, int64_t{-599}, int64_t{-3599}, int64_t{-3600}, int64_t{-86399},
+                          int64_t{-90061}, int64_t{INT32_MAX}, int64_t{INT32_MIN}, int64_t{INT32_MIN} + 1, lowest}) {
+    EXPECT_EQ(DurationTextToSeconds(SecondsToDurationText(seconds), 7), seconds) << SecondsToDurationText(seconds);
+  }
+  EXPECT_EQ(DurationTextToSeconds(SecondsToDurationText(DurationTextToSeconds("::-1", 7)), 7), -1);
 }
 
 TEST(DurationTexts, DateTimeToDurationText) {
@@ -22,7 +35,9 @@ TEST(DurationTexts, DateTimeToDurationText) {
   for (const Case& c : {Case{0, "0:00:00"}, {EncodeTime(7, 5, 9, 0), "7:05:09"}, {EncodeTime(7, 5, 9, 999), "7:05:09"},
                         {EncodeTime(23, 59, 59, 0), "23:59:59"}, {1 + EncodeTime(2, 0, 0, 0), "26:00:00"},
                         {45296.5, "1087116:00:00"}, {MaxDateTime, "71003183:59:59"},
-                        {MaxDateTime + 1, "0:00:00"}, {1e300, "0:00:00"}, {std::nan(""), "0:00:00"}}) {
+                        {MaxDateTime + 1, "0:00:00"}, {1e300, "0:00:00"}, {std::nan(""), "0:00:00"},
+                        // Rounding to the millisecond carries into the next day, and the day counts.
+                        {0.99999999537, "24:00:00"}, {1.99999999537, "48:00:00"}, {0.9999999, "23:59:59"}}) {
     EXPECT_EQ(DateTimeToDurationText(c.value), c.text) << c.value;
   }
 }

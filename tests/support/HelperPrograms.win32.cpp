@@ -2,8 +2,11 @@
 
 #include <stdexcept>
 
+#include "lib/SysUtils.h"
+
 #include "lib/Utf8.h"
 #include "lib/WinApi.win32.h"
+#include "services/uProcessUtils.h"
 
 namespace {
 
@@ -21,3 +24,42 @@ std::string HelperProgramPath(const std::string& name) {
 }
 
 std::string ProgramPath() { return PathVariable(L"ZENTRIO_PROGRAM"); }
+
+bool WaitUntil(const std::function<bool()>& condition) {
+  for (int i = 0; i < 400; ++i) {
+    if (condition()) return true;
+    Sleep(25);
+  }
+  return condition();
+}
+
+std::string UniqueWindowTitle(const std::string& words) {
+  return words + " " + IntToStr(static_cast<long long>(GetCurrentProcessId()));
+}
+
+uintptr_t StartWindowHelper(const std::string& helper, const std::string& title,
+                            const std::vector<std::string>& options) {
+  std::vector<std::string> parameters = options;
+  parameters.push_back("--");
+  parameters.push_back(title);
+  RunExecutable(HelperProgramPath(helper), "", parameters, false);
+  // The exact lookup sends the window nothing, so it also finds a window that does not answer.
+  HWND window = nullptr;
+  WaitUntil([&] { return (window = FindWindowW(nullptr, Widen(title).c_str())) != nullptr; });
+  return reinterpret_cast<uintptr_t>(window);
+}
+
+uint32_t WindowProcessId(uintptr_t window) {
+  DWORD processId = 0;
+  GetWindowThreadProcessId(reinterpret_cast<HWND>(window), &processId);
+  return processId;
+}
+
+bool EndWindowHelpers() {
+  bool gone = true;
+  for (const char* name : {"show_window.exe", "stubborn_window.exe"}) {
+    KillProcessesByName(name);
+    gone = WaitUntil([&] { return !IsProcessRunning(name, 0); }) && gone;
+  }
+  return gone;
+}

@@ -1,17 +1,29 @@
 #include "app/frames/uPlannerFrameList.win32.h"
 
+#include "app/frames/ActionCloseWindowsForm.win32.h"
 #include "app/frames/ActionHibernateForm.win32.h"
+#include "app/frames/ActionKillProcessForm.win32.h"
 #include "app/frames/ActionLogoffForm.win32.h"
 #include "app/frames/ActionMessageForm.win32.h"
+#include "app/frames/ActionMonitorForm.win32.h"
+#include "app/frames/ActionOpenFileForm.win32.h"
+#include "app/frames/ActionPlaySoundForm.win32.h"
 #include "app/frames/ActionRebootForm.win32.h"
+#include "app/frames/ActionRunPresetForm.win32.h"
+#include "app/frames/ActionRunProgramForm.win32.h"
+#include "app/frames/ActionScreenSaverForm.win32.h"
 #include "app/frames/ActionScreenshotForm.win32.h"
 #include "app/frames/ActionShutdownForm.win32.h"
 #include "app/frames/ActionSleepForm.win32.h"
 #include "app/frames/ActionUtilitiesForm.win32.h"
+#include "app/frames/ActionVolumeForm.win32.h"
 #include "app/frames/EventBatteryForm.win32.h"
+#include "app/frames/EventCPUUsageForm.win32.h"
 #include "app/frames/EventCountdownForm.win32.h"
 #include "app/frames/EventFullScreenForm.win32.h"
+#include "app/frames/EventHardDiskUsageForm.win32.h"
 #include "app/frames/EventLidForm.win32.h"
+#include "app/frames/EventNetworkUsageForm.win32.h"
 #include "app/frames/EventUserInactiveForm.win32.h"
 
 namespace {
@@ -117,20 +129,32 @@ std::unique_ptr<TPlannerFrameList> TPlannerFrameClassList::CreateFrameList() con
 
 // In the order the frames of all types take: a new type adds its frame at its place.
 void RegisterActionFrames(TPlannerFrameClassList& classes) {
+  classes.Register(FrameClass<TForm_ActionCloseWindow>());
   classes.Register(FrameClass<TForm_ActionHibernate>());
+  classes.Register(FrameClass<TForm_ActionKillProcess>());
   classes.Register(FrameClass<TForm_ActionLogoff>());
   classes.Register(FrameClass<TForm_ActionMessage>());
+  classes.Register(FrameClass<TForm_ActionMonitor>());
+  classes.Register(FrameClass<TForm_ActionOpenFile>());
+  classes.Register(FrameClass<TForm_ActionPlaySound>());
   classes.Register(FrameClass<TForm_ActionReboot>());
+  classes.Register(FrameClass<TForm_ActionRunPreset>());
+  classes.Register(FrameClass<TForm_ActionRunProgram>());
+  classes.Register(FrameClass<TForm_ActionScreenSaver>());
   classes.Register(FrameClass<TForm_ActionScreenshot>());
   classes.Register(FrameClass<TForm_ActionShutdown>());
   classes.Register(FrameClass<TForm_ActionSleep>());
   classes.Register(FrameClass<TForm_ActionUtilities>());
+  classes.Register(FrameClass<TForm_ActionVolume>());
 }
 
 void RegisterEventFrames(TPlannerFrameClassList& classes) {
   classes.Register(FrameClass<TForm_EventBattery>());
   classes.Register(FrameClass<TForm_EventCountdown>());
+  classes.Register(FrameClass<TForm_EventCPUUsage>());
+  classes.Register(FrameClass<TForm_EventHardDiskUsage>());
   classes.Register(FrameClass<TForm_EventLid>());
+  classes.Register(FrameClass<TForm_EventNetworkUsage>());
   classes.Register(FrameClass<TForm_EventUserInactive>());
   classes.Register(FrameClass<TForm_EventFullScreen>());
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/uItemConfig.h"
-#include "services/uTypes.h"
+#include "lib/uTypes.h"
 
 // How the file of the next shot is named; Path is the file, or a folder or name prefix.
 enum class TScreenshotNaming : uint8_t {

@@ -2,12 +2,16 @@
 // controls as they show it and as the user changes them, and what the frame saves into a new item.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/frames/uPlannerFrameList.win32.h"
 #include "core/uActionRegistry.h"
 #include "core/uEventRegistry.h"
 #include "FrameControls.win32.h"
+#include "support/HelperPrograms.h"
 #include "ui/Application.win32.h"
 #include "ui/StdCtrls.win32.h"
 
@@ -61,7 +65,20 @@ TEST_F(TFramesTest, EachFrameShowsTheStoredSettingsAndSavesWhatTheControlsHold) 
       // Hours beyond the box's 9999 stay as they are until the user changes the time.
       {"Countdown", "TIME=100000:00:00;", {{"SpinEdit_Hours", "9999"}}, {}, "TIME=100000:00:00;"},
       {"Countdown", "TIME=100000:00:00;", {}, {{"SpinEdit_Seconds", "1"}}, "TIME=9999:00:01;"},
-      {"Countdown", "TIME=0:00:-5;", {{"SpinEdit_Seconds", "5"}}, {}, "TIME=0:00:0-5;"},
+      {"Countdown", "TIME=0:00:-5;", {{"SpinEdit_Seconds", "5"}}, {}, "TIME=0:00:-05;"},
+
+      {"CPUUsage", "DIRECTION=True;USAGE=150;SECONDS=30;USEAVERAGE=True;",
+       {{"RB_Above", "1"}, {"RB_Below", "0"}, {"SpinEdit_TargetUsage", "150"}, {"SpinEdit_Duration", "30"},
+        {"CheckBox_UseAverage", "1"}},
+       {}, "DIRECTION=True;USAGE=150;SECONDS=30;USEAVERAGE=True;"},
+      {"CPUUsage", "SECONDS=0;", {{"RB_Below", "1"}, {"SpinEdit_Duration", "1"}},
+       {{"RB_Above", "1"}, {"SpinEdit_TargetUsage", "-7"}}, "DIRECTION=True;USAGE=-7;SECONDS=0;USEAVERAGE=False;"},
+      {"HardDiskUsage", "USAGE=2048;SECONDS=5;DIRECTION=2;",
+       {{"SpinEdit_Usage", "2048"}, {"SpinEdit_Duration", "5"}, {"RB_Write", "1"}, {"RB_Total", "0"}},
+       {{"RB_Read", "1"}, {"CheckBox_UseAverage", "1"}}, "USAGE=2048;SECONDS=5;DIRECTION=1;USEAVERAGE=True;"},
+      // A direction that no button stands for shows as the total and is kept while untouched.
+      {"HardDiskUsage", "USAGE=2048;SECONDS=5;DIRECTION=9;", {{"RB_Total", "1"}}, {},
+       "USAGE=2048;SECONDS=5;DIRECTION=9;USEAVERAGE=False;"},
 
       {"Message", "TEXT=Backup done;SECONDS=125;STAYONTOP=True;DISABLEEXIT=True;",
        {{"Memo_Message", "Backup done"}, {"SpinEdit_Minutes", "2"}, {"SpinEdit_Seconds", "5"}, {"CB_StayOnTop", "1"},
@@ -84,6 +101,17 @@ TEST_F(TFramesTest, EachFrameShowsTheStoredSettingsAndSavesWhatTheControlsHold) 
       {"Message", "SECONDS=0;", {{"SpinEdit_Minutes", "0"}, {"SpinEdit_Seconds", "0"}}, {},
        std::string("TEXT=;SECONDS=0;") + MessageOff + "STAYONTOP=False;"},
 
+      {"CloseWindow", "WINDOWTITLE=*Notepad;METHOD=2;",
+       {{"ComboBox_WindowTitle", "*Notepad"}, {"RB_MethodClose", "0"}, {"RB_MethodQuit", "1"}, {"RB_MethodKill", "0"}},
+       {{"RB_MethodKill", "1"}}, "WINDOWTITLE=*Notepad;METHOD=3;"},
+      {"CloseWindow", "METHOD=3;", {{"ComboBox_WindowTitle", ""}, {"RB_MethodKill", "1"}},
+       {{"ComboBox_WindowTitle", "Report [draft] - Editor"}, {"RB_MethodClose", "1"}},
+       "WINDOWTITLE=Report [draft] - Editor;METHOD=1;"},
+      // A method that no button stands for shows the first button and stays while untouched.
+      {"CloseWindow", "WINDOWTITLE=x;METHOD=7;", {{"RB_MethodClose", "1"}}, {}, "WINDOWTITLE=x;METHOD=7;"},
+      {"KillProcess", "PROCESSNAME=notepad.exe;", {{"ComboBox_ProcessName", "notepad.exe"}},
+       {{"ComboBox_ProcessName", "calc.exe"}}, "PROCESSNAME=calc.exe;"},
+
       {"Shutdown", "FORCE=True;", {{"CheckBox_Force", "1"}, {"CheckBox_RestartApps", "0"}}, {{"CheckBox_RestartApps", "1"}},
        "FORCE=True;RESTARTAPPS=True;"},
       {"Reboot", "RESTARTAPPS=True;", {{"CheckBox_Force", "0"}, {"CheckBox_RestartApps", "1"}}, {{"CheckBox_Force", "1"}},
@@ -102,6 +130,22 @@ TEST_F(TFramesTest, EachFrameShowsTheStoredSettingsAndSavesWhatTheControlsHold) 
       // A naming that no button stands for shows as a specified file name and stays while untouched.
       {"Screenshot", "NAMINGSCHEMA=7;", {{"RadioButton_Specified", "1"}, {"Edit_Path", ""}}, {}, "NAMINGSCHEMA=7;PATH=;"},
       {"Screenshot", "NAMINGSCHEMA=0;", {}, {{"RadioButton_Numeric", "1"}}, "NAMINGSCHEMA=2;PATH=;"},
+      {"Monitor", "ACTION=2;", {{"RadioButton_TurnOff", "0"}, {"RadioButton_TurnOn", "1"}}, {{"RadioButton_TurnOff", "1"}},
+       "ACTION=1;"},
+      {"Monitor", "ACTION=1;", {{"RadioButton_TurnOff", "1"}, {"RadioButton_TurnOn", "0"}}, {{"RadioButton_TurnOn", "1"}},
+       "ACTION=2;"},
+      // A value that no button stands for shows as turning off and stays while untouched.
+      {"Monitor", "ACTION=5;", {{"RadioButton_TurnOff", "1"}, {"RadioButton_TurnOn", "0"}}, {}, "ACTION=5;"},
+      {"Monitor", "ACTION=5;", {}, {{"RadioButton_TurnOn", "1"}}, "ACTION=2;"},
+      {"Volume", "MUTE=True;", {{"RadioButton_Mute", "1"}, {"RadioButton_UnMute", "0"}}, {{"RadioButton_UnMute", "1"}},
+       "MUTE=False;"},
+      {"Volume", "MUTE=False;", {{"RadioButton_Mute", "0"}, {"RadioButton_UnMute", "1"}}, {{"RadioButton_Mute", "1"}},
+       "MUTE=True;"},
+      {"ScreenSaver", "USECUSTOM=True;CUSTOMPATH=C:%5Cx.scr;",
+       {{"RB_UseSystem", "0"}, {"RB_UseCustom", "1"}, {"CB_ScreenSavers", "C:\\x.scr"}}, {{"RB_UseSystem", "1"}},
+       "USECUSTOM=False;CUSTOMPATH=C:\\x.scr;"},
+      {"ScreenSaver", "", {{"RB_UseSystem", "1"}, {"RB_UseCustom", "0"}, {"CB_ScreenSavers", ""}},
+       {{"RB_UseCustom", "1"}, {"CB_ScreenSavers", "D:\\Savers\\b.scr"}}, "USECUSTOM=True;CUSTOMPATH=D:\\Savers\\b.scr;"},
 
       {"Battery",
        "CHECKBATTERYLEVEL=False;BATTERYLEVELBELOW=True;BATTERYLEVELPERCENTAGE=5;CHECKPOWERSUPPLYSTATE=True;"
@@ -134,6 +178,17 @@ TEST_F(TFramesTest, EachFrameShowsTheStoredSettingsAndSavesWhatTheControlsHold) 
       {"Utilities", "ACTION=2;PAUSESECONDS=100000;", {{"SpinEdit_PauseSeconds", "86400"}}, {},
        "ACTION=2;PAUSESECONDS=100000;"},
       {"Utilities", "ACTION=2;PAUSESECONDS=0;", {{"SpinEdit_PauseSeconds", "1"}}, {}, "ACTION=2;PAUSESECONDS=0;"},
+
+      {"RunProgram", "COMMAND=x.exe -a;WORKINGDIRECTORY=C:\\W;WAIT=True;",
+       {{"Edit_Command", "x.exe -a"}, {"Edit_WorkingDirectory", "C:\\W"}, {"CheckBox_Wait", "1"}},
+       {{"Edit_Command", "\"c:\\my program.exe\" \"p\""}, {"CheckBox_Wait", "0"}},
+       "COMMAND=\"c:\\my program.exe\" \"p\";WORKINGDIRECTORY=C:\\W;WAIT=False;"},
+      {"OpenFile", "FILENAME=https://example.com/a?b;", {{"Edit_File", "https://example.com/a?b"}},
+       {{"Edit_File", "C:\\a b.txt"}}, "FILENAME=C:\\a b.txt;"},
+      {"RunPreset", "PRESETNAME=Night;RUNINNEWINSTANCE=True;WAITFORNEWINSTANCETOEXIT=True;",
+       {{"ComboBox_PresetName", "Night"}, {"CheckBox_RunInNewInstance", "1"}, {"CheckBox_WaitForNewInstanceToExit", "1"}},
+       {{"ComboBox_PresetName", "My day"}, {"CheckBox_RunInNewInstance", "0"}},
+       "PRESETNAME=My day;RUNINNEWINSTANCE=False;WAITFORNEWINSTANCETOEXIT=True;"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.ID) + " " + c.In);
@@ -151,6 +206,56 @@ TEST_F(TFramesTest, EachFrameShowsTheStoredSettingsAndSavesWhatTheControlsHold) 
     EXPECT_EQ(saved.Settings(), c.Out);
   }
   Host.Hide();
+}
+
+// Opens the combo box's list as a click on its arrow would, and closes it again; its lines.
+std::vector<std::string> DroppedLines(HWND combo) {
+  SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+  SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
+  std::vector<std::string> lines(SendMessageW(combo, CB_GETCOUNT, 0, 0));
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::wstring line(SendMessageW(combo, CB_GETLBTEXTLEN, i, 0) + 1, L'\0');
+    line.resize(SendMessageW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(line.data())));
+    lines[i] = Narrow(line);
+  }
+  return lines;
+}
+
+size_t CountOf(const std::vector<std::string>& lines, const std::string& line) {
+  return std::count(lines.begin(), lines.end(), line);
+}
+
+TEST_F(TFramesTest, DroppingDownRefillsTheListsAndKeepsTheTypedText) {
+  const std::string title = UniqueWindowTitle("Zentrio frame window");
+  ASSERT_NE(StartWindowHelper("show_window", title), 0u);
+  const struct {
+    const char* ID;
+    const char* Combo;
+    std::string Expected;  // a line the list must hold once
+  } cases[] = {
+      {"CloseWindow", "ComboBox_WindowTitle", title},
+      {"KillProcess", "ComboBox_ProcessName", "show_window.exe"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ID);
+    TNewItem item(c.ID);
+    TFrame* frame = Frames->FindFrame(ItemClass(item.Item()));
+    ASSERT_NE(frame, nullptr);
+    Frames->ShowFrame(*frame, Host);
+    Host.Show();
+    HWND combo = NamedControl(frame->Handle(), c.Combo);
+    ASSERT_NE(combo, nullptr);
+    SetControlValue(combo, "typed *");
+    std::vector<std::string> first = DroppedLines(combo);
+    EXPECT_EQ(CountOf(first, c.Expected), 1u);
+    EXPECT_EQ(ControlValue(combo), "typed *");
+    // A second drop-down replaces the lines instead of adding to them.
+    std::vector<std::string> second = DroppedLines(combo);
+    EXPECT_EQ(CountOf(second, c.Expected), 1u);
+    EXPECT_EQ(ControlValue(combo), "typed *");
+  }
+  Host.Hide();
+  EXPECT_TRUE(EndWindowHelpers());
 }
 
 TEST_F(TFramesTest, FrameRefusesAnItemOfAnotherClassBeforeChangingAnything) {

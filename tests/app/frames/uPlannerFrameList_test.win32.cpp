@@ -180,13 +180,36 @@ TEST(ProgramFrames, EveryTypeWithSettingsHasAFrameForExactlyItsClassInTheFixedOr
   std::unique_ptr<TPlannerFrameList> list = BuildFrameList();
   std::vector<std::string> names;
   for (const auto& frame : list->Frames()) names.push_back(frame->Name());
-  EXPECT_EQ(names, (TStrings{"TForm_ActionHibernate", "TForm_ActionLogoff", "TForm_ActionMessage", "TForm_ActionReboot",
-                             "TForm_ActionScreenshot", "TForm_ActionShutdown", "TForm_ActionSleep", "TForm_ActionUtilities",
-                             "TForm_EventBattery", "TForm_EventCountdown", "TForm_EventLid", "TForm_EventUserInactive",
-                             "TForm_EventFullScreen"}));
+  EXPECT_EQ(names, (TStrings{
+                             "TForm_ActionCloseWindow",
+                             "TForm_ActionHibernate",
+                             "TForm_ActionKillProcess",
+                             "TForm_ActionLogoff",
+                             "TForm_ActionMessage",
+                             "TForm_ActionMonitor",
+                             "TForm_ActionOpenFile",
+                             "TForm_ActionPlaySound",
+                             "TForm_ActionReboot",
+                             "TForm_ActionRunPreset",
+                             "TForm_ActionRunProgram",
+                             "TForm_ActionScreenSaver",
+                             "TForm_ActionScreenshot",
+                             "TForm_ActionShutdown",
+                             "TForm_ActionSleep",
+                             "TForm_ActionUtilities",
+                             "TForm_ActionVolume",
+                             "TForm_EventBattery",
+                             "TForm_EventCountdown",
+                             "TForm_EventCPUUsage",
+                             "TForm_EventHardDiskUsage",
+                             "TForm_EventLid",
+                             "TForm_EventNetworkUsage",
+                             "TForm_EventUserInactive",
+                             "TForm_EventFullScreen",
+                         }));
   auto check = [&](TPlannerItem item, const std::string& id) {
     TFrame* frame = list->FindFrame(ItemClass(item));
-    if (id == "Lock") {
+    if (id == "Lock" || id == "HangUp" || id == "Alarm") {
       EXPECT_EQ(frame, nullptr);
       return;
     }

@@ -1,4 +1,5 @@
-// The list-view, status-bar and font chores on real controls (under Wine).
+#include "ui/ControlHelpers.win32.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +14,7 @@
 
 namespace {
 
-class Win32MiscWidgets : public testing::Test {
+class ControlHelpers : public testing::Test {
 protected:
   void SetUp() override {
     Application().Initialize();
@@ -33,7 +34,7 @@ protected:
   TListView List;
 };
 
-TEST_F(Win32MiscWidgets, SelectingARowMakesItTheOnlySelectedAndFocusedOne) {
+TEST_F(ControlHelpers, SelectingARowMakesItTheOnlySelectedAndFocusedOne) {
   struct {
     const char* how;
     void (*select)(TListView&, int, bool);
@@ -56,7 +57,7 @@ TEST_F(Win32MiscWidgets, SelectingARowMakesItTheOnlySelectedAndFocusedOne) {
   }
 }
 
-TEST_F(Win32MiscWidgets, SelectingScrollsTheRowIntoView) {
+TEST_F(ControlHelpers, SelectingScrollsTheRowIntoView) {
   for (int i = 0; i < 60; ++i) List.InsertItem(-1, {"more"});
   SelectListViewItem(List, 62, true);
   int top = static_cast<int>(SendMessageW(List.Handle(), LVM_GETTOPINDEX, 0, 0));
@@ -65,7 +66,7 @@ TEST_F(Win32MiscWidgets, SelectingScrollsTheRowIntoView) {
   EXPECT_LE(62, top + page);
 }
 
-TEST_F(Win32MiscWidgets, MovingARowCarriesItsTextsAndSelection) {
+TEST_F(ControlHelpers, MovingARowCarriesItsTextsAndSelection) {
   struct {
     int from, to;
     bool moved;
@@ -87,7 +88,7 @@ TEST_F(Win32MiscWidgets, MovingARowCarriesItsTextsAndSelection) {
   }
 }
 
-TEST_F(Win32MiscWidgets, StatusBarPanelUnderAPoint) {
+TEST_F(ControlHelpers, StatusBarPanelUnderAPoint) {
   TStatusBar bar;
   bar.Create({.Parent = &Form, .Name = "StatusBar", .Panels = {{25, true}, {25, true}, {50}}});
   static_cast<TWnd&>(bar).SetBounds({0, 250, 400, 22});
@@ -110,14 +111,15 @@ TEST_F(Win32MiscWidgets, StatusBarPanelUnderAPoint) {
   EXPECT_EQ(StatusBarPanelAtCursor(bar), 1);
 }
 
-TEST_F(Win32MiscWidgets, FontPointSizeFollowsTheStyle) {
+TEST_F(ControlHelpers, FontPointSizeFollowsTheStyle) {
   int plain = GetFontPointSize(List);
   EXPECT_GE(plain, 6);
   List.SetFontStyle({.SizeDelta = 1});
   EXPECT_EQ(GetFontPointSize(List), plain + 1);
 }
 
-TEST_F(Win32MiscWidgets, TheBusyCursorStaysOverWindowsWithACursorOfTheirOwn) {
+// The busy cursor is the message loop's; the windows keep it over them.
+TEST_F(ControlHelpers, TheBusyCursorStaysOverWindowsWithACursorOfTheirOwn) {
   TPanel panel;
   panel.Create({.Parent = &Form, .Name = "Panel_Link"});
   panel.SetCursor(IDC_HAND);

@@ -1,0 +1,44 @@
+#include "items/actions/uActionHangUp.h"
+
+#include "lib/SystemLibrary.win32.h"
+#include "lib/WinApi.win32.h"
+// The dial-up records after windows.h.
+#include <ras.h>
+
+namespace {
+
+using TRasEnumConnections = DWORD(WINAPI*)(LPRASCONNW connections, LPDWORD size, LPDWORD count);
+using TRasHangUp = DWORD(WINAPI*)(HRASCONN connection);
+
+class TWin32DialUpConnections : public IDialUpConnections {
+public:
+  bool Enumerate(size_t capacity, std::vector<uintptr_t>& connections) override {
+    connections.clear();
+    auto enumerate = FLibrary.Function<TRasEnumConnections>("RasEnumConnectionsW");
+    if (!enumerate || capacity == 0) return false;
+    // Each record carries the size of this build's structure, which differs between the 32-bit
+    // and the 64-bit builds; the buffer holds Capacity of them.
+    std::vector<RASCONNW> records(capacity);
+    for (RASCONNW& record : records) record.dwSize = sizeof(RASCONNW);
+    DWORD size = static_cast<DWORD>(records.size() * sizeof(RASCONNW)), count = 0;
+    if (enumerate(records.data(), &size, &count) != ERROR_SUCCESS) return false;
+    if (count > records.size()) return false;
+    for (DWORD i = 0; i < count; ++i) connections.push_back(reinterpret_cast<uintptr_t>(records[i].hrasconn));
+    return true;
+  }
+  bool HangUp(uintptr_t connection) override {
+    auto hangUp = FLibrary.Function<TRasHangUp>("RasHangUpW");
+    return hangUp && hangUp(reinterpret_cast<HRASCONN>(connection)) == ERROR_SUCCESS;
+  }
+  void Pause(uint32_t milliseconds) override { Sleep(milliseconds); }
+
+private:
+  TSystemLibrary FLibrary{L"rasapi32.dll"};
+};
+
+}  // namespace
+
+IDialUpConnections& Win32DialUpConnections() {
+  static TWin32DialUpConnections connections;
+  return connections;
+}
