@@ -17,10 +17,14 @@
 #include "app/frames/ActionSleepForm.win32.h"
 #include "app/frames/ActionUtilitiesForm.win32.h"
 #include "app/frames/ActionVolumeForm.win32.h"
+#include "app/frames/EventBatteryForm.win32.h"
 #include "app/frames/EventCPUUsageForm.win32.h"
 #include "app/frames/EventCountdownForm.win32.h"
+#include "app/frames/EventFullScreenForm.win32.h"
 #include "app/frames/EventHardDiskUsageForm.win32.h"
+#include "app/frames/EventLidForm.win32.h"
 #include "app/frames/EventNetworkUsageForm.win32.h"
+#include "app/frames/EventUserInactiveForm.win32.h"
 
 namespace {
 
@@ -171,10 +175,14 @@ void RegisterActionFrames(TPlannerFrameClassList& classes) {
 }
 
 void RegisterEventFrames(TPlannerFrameClassList& classes) {
+  classes.Register(FrameClass<TForm_EventBattery>());
   classes.Register(FrameClass<TForm_EventCountdown>());
   classes.Register(FrameClass<TForm_EventCPUUsage>());
   classes.Register(FrameClass<TForm_EventHardDiskUsage>());
+  classes.Register(FrameClass<TForm_EventLid>());
   classes.Register(FrameClass<TForm_EventNetworkUsage>());
+  classes.Register(FrameClass<TForm_EventUserInactive>());
+  classes.Register(FrameClass<TForm_EventFullScreen>());
 }
 
 std::unique_ptr<TPlannerFrameList> BuildFrameList() {

@@ -253,10 +253,14 @@ TEST(ProgramFrames, EveryTypeWithSettingsHasAFrameForExactlyItsClassInTheFixedOr
                              "TForm_ActionSleep",
                              "TForm_ActionUtilities",
                              "TForm_ActionVolume",
+                             "TForm_EventBattery",
                              "TForm_EventCountdown",
                              "TForm_EventCPUUsage",
                              "TForm_EventHardDiskUsage",
+                             "TForm_EventLid",
                              "TForm_EventNetworkUsage",
+                             "TForm_EventUserInactive",
+                             "TForm_EventFullScreen",
                          }));
   auto check = [&](TPlannerItem item, const std::string& id) {
     TFrame* frame = list->FindFrame(ItemClass(item));
