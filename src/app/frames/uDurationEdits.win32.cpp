@@ -24,6 +24,6 @@ void TDurationEdits::Show(int32_t seconds) {
   SpinEdit_Seconds.SetValue(secs);
 }
 
-int32_t TDurationEdits::Read() const {
+int32_t TDurationEdits::Read() {
   return HMSToSeconds(SpinEdit_Hours.Value(), SpinEdit_Minutes.Value(), SpinEdit_Seconds.Value());
 }

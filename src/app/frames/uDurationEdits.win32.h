@@ -14,7 +14,7 @@ public:
   ILayoutItem& Layout() { return FGrid; }
 
   void Show(int32_t seconds);
-  int32_t Read() const;
+  int32_t Read();
 
   TLabel Label_Hours, Label_Minutes, Label_Seconds;
   TSpinEdit SpinEdit_Hours;
