@@ -1,6 +1,8 @@
 #include "core/uEventRegistry.h"
 
 #include "items/events/uEventCountdown.h"
+#include "items/events/uEventPingStops.h"
+#include "items/events/uEventPort.h"
 #include "lib/SysUtils.h"
 
 TZeEvents EventTypes;
@@ -12,6 +14,8 @@ void RegisterEventTypes() {
   // Countdown, OnTime, Weekly, WinampStops, CPUUsage, NetworkUsage, HardDiskUsage, UserInactive,
   // Battery, Window, Process, ProgramOutput, PingStops, Port, FileSizeLimit, Lid, FullScreen.
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventCountdown>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventPingStops>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventPort>());
 }
 
 void AddEventType(TZeEvents& list, std::unique_ptr<TZeEventObject> event) { list.push_back(std::move(event)); }
