@@ -18,6 +18,8 @@
 #include "app/frames/ActionUtilitiesForm.win32.h"
 #include "app/frames/ActionVolumeForm.win32.h"
 #include "app/frames/EventCountdownForm.win32.h"
+#include "app/frames/EventPingStopsForm.win32.h"
+#include "app/frames/EventPortForm.win32.h"
 
 namespace {
 
@@ -141,7 +143,11 @@ void RegisterActionFrames(TPlannerFrameClassList& classes) {
   classes.Register(FrameClass<TForm_ActionVolume>());
 }
 
-void RegisterEventFrames(TPlannerFrameClassList& classes) { classes.Register(FrameClass<TForm_EventCountdown>()); }
+void RegisterEventFrames(TPlannerFrameClassList& classes) {
+  classes.Register(FrameClass<TForm_EventCountdown>());
+  classes.Register(FrameClass<TForm_EventPingStops>());
+  classes.Register(FrameClass<TForm_EventPort>());
+}
 
 std::unique_ptr<TPlannerFrameList> BuildFrameList() {
   TPlannerFrameClassList classes;

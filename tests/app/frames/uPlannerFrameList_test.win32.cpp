@@ -199,6 +199,8 @@ TEST(ProgramFrames, EveryTypeWithSettingsHasAFrameForExactlyItsClassInTheFixedOr
                              "TForm_ActionUtilities",
                              "TForm_ActionVolume",
                              "TForm_EventCountdown",
+                             "TForm_EventPingStops",
+                             "TForm_EventPort",
                          }));
   auto check = [&](TPlannerItem item, const std::string& id) {
     TFrame* frame = list->FindFrame(ItemClass(item));
