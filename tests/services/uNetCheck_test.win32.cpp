@@ -88,7 +88,7 @@ TEST(Win32ProbeWorkers, RealWorkersReportOnTheGuiThread) {
 }
 
 TEST(Win32ProbeWorkers, AStoppedConnectTestEndsSoonWhateverItsTimeLimit) {
-  int baseline = RunningProbeThreads();
+  ASSERT_TRUE(PumpUntil([] { return RunningProbeThreads() == 0; }));  // earlier workers have ended
   bool reported = false;
   // A non-routable address: the connect waits for its whole time limit unless cancelled.
   auto port = CreatePortCheckThread({"10.255.255.1", 80, 600000}, [&](const TPortCheckWorker::TResult&) {
@@ -97,7 +97,7 @@ TEST(Win32ProbeWorkers, AStoppedConnectTestEndsSoonWhateverItsTimeLimit) {
   port->Request();
   Sleep(300);  // the test begins; a result it may have posted meanwhile is not handled yet
   port.reset();
-  EXPECT_TRUE(PumpUntil([&] { return RunningProbeThreads() == baseline; }));
+  EXPECT_TRUE(PumpUntil([] { return RunningProbeThreads() == 0; }));
   EXPECT_FALSE(reported);
 }
 

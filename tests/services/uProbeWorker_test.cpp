@@ -134,15 +134,16 @@ protected:
           Results.push_back(result.Value);
         });
   }
+  // Workers that earlier tests let go may still be ending.
+  void SetUp() override { ASSERT_TRUE(ThreadsEnded()); }
   // The worker threads end within a bounded time once let go.
   bool ThreadsEnded() {
-    return Loop.PumpUntil([&] { return RunningProbeThreads() == Baseline; });
+    return Loop.PumpUntil([&] { return RunningProbeThreads() == 0; });
   }
 
   TThreadedLoop Loop;
   TGate Gate;
   std::vector<int> Results;
-  int Baseline = RunningProbeThreads();
 };
 
 TEST_F(ProbeWorkerTest, RequestsDuringAProbeMergeIntoOneFurtherProbe) {
@@ -166,7 +167,7 @@ TEST_F(ProbeWorkerTest, RequestsDuringAProbeMergeIntoOneFurtherProbe) {
 
 TEST_F(ProbeWorkerTest, ALetGoWaitingWorkerEndsWithoutProbing) {
   auto worker = NewWorker();
-  EXPECT_EQ(RunningProbeThreads(), Baseline + 1);
+  EXPECT_EQ(RunningProbeThreads(), 1);
   worker.reset();
   EXPECT_TRUE(ThreadsEnded());
   EXPECT_EQ(Gate.Begun(), 0);
