@@ -12,6 +12,7 @@
 #include "core/uActionRegistry.h"
 #include "core/uEventRegistry.h"
 #include "core/uPlanner.h"
+#include "core/uQuickActionRegistry.h"
 #include "items/actions/uActionHangUp.h"
 #include "items/actions/uSystemPower.h"
 #include "lib/WinApi.win32.h"
@@ -37,6 +38,7 @@ int RunProgram() {
   CreatePlanner();
   RegisterEventTypes();
   RegisterActionTypes();
+  RegisterQuickActions();
   // The actions reach the machine and the user through these seams.
   SetSystemPower(&Win32SystemPower());
   // The display commands go to the main window, or to a temporary one while there is none.
@@ -64,6 +66,7 @@ int RunProgram() {
   // A failed save is not reported.
   SaveAppSettings(GetSettingsFileName());
   FreePlanner();
+  FreeQuickActionList();
   FreeActionList(ActionTypes);
   FreeEventList(EventTypes);
   return exitCode;

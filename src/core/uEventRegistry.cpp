@@ -1,6 +1,9 @@
 #include "core/uEventRegistry.h"
 
+#include "items/events/uEventCPUUsage.h"
 #include "items/events/uEventCountdown.h"
+#include "items/events/uEventHardDiskUsage.h"
+#include "items/events/uEventNetworkUsage.h"
 #include "items/events/uEventPingStops.h"
 #include "items/events/uEventPort.h"
 #include "lib/SysUtils.h"
@@ -14,6 +17,9 @@ void RegisterEventTypes() {
   // Countdown, OnTime, Weekly, WinampStops, CPUUsage, NetworkUsage, HardDiskUsage, UserInactive,
   // Battery, Window, Process, ProgramOutput, PingStops, Port, FileSizeLimit, Lid, FullScreen.
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventCountdown>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventCPUUsage>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventNetworkUsage>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventHardDiskUsage>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventPingStops>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventPort>());
 }

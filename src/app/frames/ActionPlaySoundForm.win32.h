@@ -6,6 +6,7 @@
 
 #include "app/frames/uConfigFrame.win32.h"
 #include "items/actions/uActionPlaySound.h"
+#include "ui/SpeedButton.win32.h"
 
 class TForm_ActionPlaySound : public TConfigFrame<TZeActionPlaySound>, public IPlannerFrameDropFiles {
 public:
@@ -17,7 +18,7 @@ public:
 
   TLabel Label_File;
   TEdit Edit_File;
-  TButton SB_Select;
+  TSpeedButton SB_Select;
   TCheckBox CheckBox_Wait;
 
 private:

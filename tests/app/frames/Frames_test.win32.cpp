@@ -67,6 +67,18 @@ TEST_F(TFramesTest, EachFrameShowsTheStoredSettingsAndSavesWhatTheControlsHold) 
       {"Countdown", "TIME=100000:00:00;", {}, {{"SpinEdit_Seconds", "1"}}, "TIME=9999:00:01;"},
       {"Countdown", "TIME=0:00:-5;", {{"SpinEdit_Seconds", "5"}}, {}, "TIME=0:00:-05;"},
 
+      {"CPUUsage", "DIRECTION=True;USAGE=150;SECONDS=30;USEAVERAGE=True;",
+       {{"RB_Above", "1"}, {"RB_Below", "0"}, {"SpinEdit_TargetUsage", "150"}, {"SpinEdit_Duration", "30"},
+        {"CheckBox_UseAverage", "1"}},
+       {}, "DIRECTION=True;USAGE=150;SECONDS=30;USEAVERAGE=True;"},
+      {"CPUUsage", "SECONDS=0;", {{"RB_Below", "1"}, {"SpinEdit_Duration", "1"}},
+       {{"RB_Above", "1"}, {"SpinEdit_TargetUsage", "-7"}}, "DIRECTION=True;USAGE=-7;SECONDS=0;USEAVERAGE=False;"},
+      {"HardDiskUsage", "USAGE=2048;SECONDS=5;DIRECTION=2;",
+       {{"SpinEdit_Usage", "2048"}, {"SpinEdit_Duration", "5"}, {"RB_Write", "1"}, {"RB_Total", "0"}},
+       {{"RB_Read", "1"}, {"CheckBox_UseAverage", "1"}}, "USAGE=2048;SECONDS=5;DIRECTION=1;USEAVERAGE=True;"},
+      // A direction that no button stands for shows as the total and is kept while untouched.
+      {"HardDiskUsage", "USAGE=2048;SECONDS=5;DIRECTION=9;", {{"RB_Total", "1"}}, {},
+       "USAGE=2048;SECONDS=5;DIRECTION=9;USEAVERAGE=False;"},
       {"PingStops", "ADDRESS=example.org;TRIGGERTYPE=2;TRIGGERPERIOD=30;PINGINTERVAL=5;",
        {{"Edit_Host", "example.org"}, {"RadioButton_NotResponding", "0"}, {"RadioButton_Responding", "1"},
         {"SpinEdit_TriggerPeriod", "30"}, {"SpinEdit_PingInterval", "5"}},

@@ -7,27 +7,10 @@
 #include "core/uPlanner.h"
 #include "items/CountdownPlan.h"
 #include "lib/SysUtils.h"
+#include "support/FakeAlarmDialog.h"
 #include "support/SimulatedLoop.h"
 
 namespace {
-
-// Counts the dialogs shown and runs WhileOpen as the user's time with the dialog. Installs itself.
-class TFakeAlarmDialog : public IAlarmActionDialog {
-public:
-  TFakeAlarmDialog() : FPrevious(SetAlarmActionDialog(this)) {}
-  ~TFakeAlarmDialog() override { SetAlarmActionDialog(FPrevious); }
-
-  void ShowAlarmDialog() override {
-    ++Shown;
-    if (WhileOpen) WhileOpen();
-  }
-
-  int Shown = 0;
-  std::function<void()> WhileOpen;
-
-private:
-  IAlarmActionDialog* FPrevious;
-};
 
 TEST(AlarmAction, HasNoSettingsAndNoDescription) {
   auto action = TZeActionObject::Create<TZeActionAlarm>();
