@@ -7,6 +7,8 @@
 #include "items/events/uEventHardDiskUsage.h"
 #include "items/events/uEventLid.h"
 #include "items/events/uEventNetworkUsage.h"
+#include "items/events/uEventPingStops.h"
+#include "items/events/uEventPort.h"
 #include "items/events/uEventUserInactive.h"
 #include "lib/SysUtils.h"
 
@@ -24,6 +26,8 @@ void RegisterEventTypes() {
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventHardDiskUsage>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventUserInactive>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventBattery>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventPingStops>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventPort>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventLid>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventFullScreen>());
 }

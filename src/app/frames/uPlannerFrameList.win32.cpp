@@ -24,6 +24,8 @@
 #include "app/frames/EventHardDiskUsageForm.win32.h"
 #include "app/frames/EventLidForm.win32.h"
 #include "app/frames/EventNetworkUsageForm.win32.h"
+#include "app/frames/EventPingStopsForm.win32.h"
+#include "app/frames/EventPortForm.win32.h"
 #include "app/frames/EventUserInactiveForm.win32.h"
 
 namespace {
@@ -181,6 +183,8 @@ void RegisterEventFrames(TPlannerFrameClassList& classes) {
   classes.Register(FrameClass<TForm_EventHardDiskUsage>());
   classes.Register(FrameClass<TForm_EventLid>());
   classes.Register(FrameClass<TForm_EventNetworkUsage>());
+  classes.Register(FrameClass<TForm_EventPingStops>());
+  classes.Register(FrameClass<TForm_EventPort>());
   classes.Register(FrameClass<TForm_EventUserInactive>());
   classes.Register(FrameClass<TForm_EventFullScreen>());
 }

@@ -259,6 +259,8 @@ TEST(ProgramFrames, EveryTypeWithSettingsHasAFrameForExactlyItsClassInTheFixedOr
                              "TForm_EventHardDiskUsage",
                              "TForm_EventLid",
                              "TForm_EventNetworkUsage",
+                             "TForm_EventPingStops",
+                             "TForm_EventPort",
                              "TForm_EventUserInactive",
                              "TForm_EventFullScreen",
                          }));
