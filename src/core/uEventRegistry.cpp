@@ -1,6 +1,10 @@
 #include "core/uEventRegistry.h"
 
 #include "items/events/uEventCountdown.h"
+#include "items/events/uEventFileSize.h"
+#include "items/events/uEventOnTime.h"
+#include "items/events/uEventProgramOutput.h"
+#include "items/events/uEventWeekly.h"
 #include "lib/SysUtils.h"
 
 TZeEvents EventTypes;
@@ -12,6 +16,10 @@ void RegisterEventTypes() {
   // Countdown, OnTime, Weekly, WinampStops, CPUUsage, NetworkUsage, HardDiskUsage, UserInactive,
   // Battery, Window, Process, ProgramOutput, PingStops, Port, FileSizeLimit, Lid, FullScreen.
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventCountdown>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventOnTime>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventWeekly>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventProgramOutput>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventFileSize>());
 }
 
 void AddEventType(TZeEvents& list, std::unique_ptr<TZeEventObject> event) { list.push_back(std::move(event)); }
