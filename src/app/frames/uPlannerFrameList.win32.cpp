@@ -14,6 +14,10 @@
 #include "app/frames/ActionUtilitiesForm.win32.h"
 #include "app/frames/ActionVolumeForm.win32.h"
 #include "app/frames/EventCountdownForm.win32.h"
+#include "app/frames/EventFileSizeForm.win32.h"
+#include "app/frames/EventOnTimeForm.win32.h"
+#include "app/frames/EventProgramOutputForm.win32.h"
+#include "app/frames/EventWeeklyForm.win32.h"
 
 namespace {
 
@@ -133,7 +137,13 @@ void RegisterActionFrames(TPlannerFrameClassList& classes) {
   classes.Register(FrameClass<TForm_ActionVolume>());
 }
 
-void RegisterEventFrames(TPlannerFrameClassList& classes) { classes.Register(FrameClass<TForm_EventCountdown>()); }
+void RegisterEventFrames(TPlannerFrameClassList& classes) {
+  classes.Register(FrameClass<TForm_EventCountdown>());
+  classes.Register(FrameClass<TForm_EventFileSize>());
+  classes.Register(FrameClass<TForm_EventOnTime>());
+  classes.Register(FrameClass<TForm_EventWeekly>());
+  classes.Register(FrameClass<TForm_EventProgramOutput>());
+}
 
 std::unique_ptr<TPlannerFrameList> BuildFrameList() {
   TPlannerFrameClassList classes;

@@ -195,6 +195,10 @@ TEST(ProgramFrames, EveryTypeWithSettingsHasAFrameForExactlyItsClassInTheFixedOr
                              "TForm_ActionUtilities",
                              "TForm_ActionVolume",
                              "TForm_EventCountdown",
+                             "TForm_EventFileSize",
+                             "TForm_EventOnTime",
+                             "TForm_EventWeekly",
+                             "TForm_EventProgramOutput",
                          }));
   auto check = [&](TPlannerItem item, const std::string& id) {
     TFrame* frame = list->FindFrame(ItemClass(item));
