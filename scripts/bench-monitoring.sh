@@ -33,6 +33,15 @@ printf '[General]\r\nStartEventsOnProgramLaunch=1\r\nShowTrayMessages=0\r\n' \
 printf '[General]\r\nLogic=0\r\n[Event1]\r\nID=Countdown\r\nConfig=Time=1:00:00;\r\n' \
   > "$work/zentrio/Presets/[default].spr"
 cp build/win32/benchmarks/windows/MinimalWindow.exe "$work/minimal/"
+# The same with ten usage events checking once a second, none of which comes true: five CPU
+# events and five network events on the loopback interface (the one without a hardware address).
+mkdir -p "$work/usage/Presets"
+cp build/win32/Zentrio.exe "$work/zentrio/Settings.ini" "$work/usage/"
+{ printf '[General]\r\nLogic=0\r\n'
+  for i in 1 2 3 4 5; do printf '[Event%d]\r\nID=CPUUsage\r\nConfig=Direction=True;Usage=101;Seconds=10;\r\n' "$i"; done
+  for i in 6 7 8 9 10; do
+    printf '[Event%d]\r\nID=NetworkUsage\r\nConfig=Interface=00-00-00-00-00-00;Usage=0;Seconds=10;\r\n' "$i"
+  done; } > "$work/usage/Presets/[default].spr"
 
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 linux_pid() {  # the wine process of the program: its command line holds the program's Windows path
@@ -79,3 +88,4 @@ echo "  Zentrio:                $(launch_ms "$work/zentrio/Zentrio.exe") ms"
 echo "Processor time over ${seconds} s, one core = 100%:"
 echo "  minimal window program, idle:                 $(cpu_percent "$work/minimal/MinimalWindow.exe")"
 echo "  Zentrio, monitoring a countdown of one hour:  $(cpu_percent "$work/zentrio/Zentrio.exe")"
+echo "  Zentrio, monitoring ten usage events:         $(cpu_percent "$work/usage/Zentrio.exe")"

@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "app/AlarmForm.win32.h"
 #include "app/ItemsForm.win32.h"
 #include "app/MainForm.win32.h"
 #include "app/MessageForm.win32.h"
@@ -11,11 +12,13 @@
 #include "core/uActionRegistry.h"
 #include "core/uEventRegistry.h"
 #include "core/uPlanner.h"
+#include "core/uQuickActionRegistry.h"
 #include "items/actions/uActionHangUp.h"
 #include "items/actions/uSystemPower.h"
 #include "lib/WinApi.win32.h"
 #include "services/uAudioMute.h"
 #include "services/uDisplayUtils.win32.h"
+#include "services/uSoundPlayback.h"
 #include "ui/Application.win32.h"
 #include "ui/Forms.win32.h"
 
@@ -35,6 +38,7 @@ int RunProgram() {
   CreatePlanner();
   RegisterEventTypes();
   RegisterActionTypes();
+  RegisterQuickActions();
   // The actions reach the machine and the user through these seams.
   SetSystemPower(&Win32SystemPower());
   // The display commands go to the main window, or to a temporary one while there is none.
@@ -46,6 +50,8 @@ int RunProgram() {
   SetMasterMuteOperation(&Win32MasterMute());
   SetDialUpConnections(&Win32DialUpConnections());
   InstallMessageActionDialog();
+  InstallAlarmActionDialog();
+  SetSoundSystem(&Win32SoundSystem());
 
   int exitCode;
   {
@@ -60,6 +66,7 @@ int RunProgram() {
   // A failed save is not reported.
   SaveAppSettings(GetSettingsFileName());
   FreePlanner();
+  FreeQuickActionList();
   FreeActionList(ActionTypes);
   FreeEventList(EventTypes);
   return exitCode;

@@ -1,5 +1,6 @@
 #include "core/uActionRegistry.h"
 
+#include "items/actions/uActionAlarm.h"
 #include "items/actions/uActionCloseWindow.h"
 #include "items/actions/uActionHangUp.h"
 #include "items/actions/uActionHibernate.h"
@@ -8,7 +9,11 @@
 #include "items/actions/uActionLogoff.h"
 #include "items/actions/uActionMessage.h"
 #include "items/actions/uActionMonitor.h"
+#include "items/actions/uActionOpenFile.h"
+#include "items/actions/uActionPlaySound.h"
 #include "items/actions/uActionReboot.h"
+#include "items/actions/uActionRunPreset.h"
+#include "items/actions/uActionRunProgram.h"
 #include "items/actions/uActionScreenSaver.h"
 #include "items/actions/uActionScreenshot.h"
 #include "items/actions/uActionShutdown.h"
@@ -37,10 +42,15 @@ void RegisterActionTypes() {
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionScreenshot>());
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionVolume>());
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionHangUp>());
+  AddActionType(ActionTypes, TZeActionObject::Create<TZeActionAlarm>());
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionMessage>());
+  AddActionType(ActionTypes, TZeActionObject::Create<TZeActionPlaySound>());
+  AddActionType(ActionTypes, TZeActionObject::Create<TZeActionRunProgram>());
+  AddActionType(ActionTypes, TZeActionObject::Create<TZeActionOpenFile>());
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionCloseWindow>());
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionKillProcess>());
   AddActionType(ActionTypes, TZeActionObject::Create<TZeActionUtilities>());
+  AddActionType(ActionTypes, TZeActionObject::Create<TZeActionRunPreset>());
 }
 
 void AddActionType(TZeActions& list, std::unique_ptr<TZeActionObject> action) { list.push_back(std::move(action)); }

@@ -1,7 +1,10 @@
 #include "core/uEventRegistry.h"
 
+#include "items/events/uEventCPUUsage.h"
 #include "items/events/uEventCountdown.h"
 #include "items/events/uEventFileSize.h"
+#include "items/events/uEventHardDiskUsage.h"
+#include "items/events/uEventNetworkUsage.h"
 #include "items/events/uEventOnTime.h"
 #include "items/events/uEventProgramOutput.h"
 #include "items/events/uEventWeekly.h"
@@ -18,6 +21,9 @@ void RegisterEventTypes() {
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventCountdown>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventOnTime>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventWeekly>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventCPUUsage>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventNetworkUsage>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventHardDiskUsage>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventProgramOutput>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventFileSize>());
 }

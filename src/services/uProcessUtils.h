@@ -25,7 +25,10 @@ using TProcessList = std::vector<TProcessEntry>;
 // Starts Executable with each parameter as one argument of its own, in WorkingDirectory when
 // that is not empty. Handles are not inherited and the child gets a process group of its own.
 // With Wait the calling thread blocks until the child has ended and the result is its exit code;
-// otherwise the result is 0 once the child has started. Raises EProcess when nothing started.
+// meanwhile it answers the messages that other threads and programs send to its windows (so a
+// child that sends one does not hang both) but runs nothing posted: no input, timers or posted
+// commands. Otherwise the result is 0 once the child has started. Raises EProcess when nothing
+// started.
 int32_t RunExecutable(const std::string& executable, const std::string& workingDirectory,
                       const std::vector<std::string>& parameters, bool wait);
 // The same with a whole command line, handed to the system unchanged: its first token names the

@@ -15,6 +15,20 @@ constexpr TResourceString msg_empty_command_line{"uprocessutils.msg_empty_comman
                                                  "The command line is empty."};
 constexpr TResourceString msg_start_failed{"uprocessutils.msg_start_failed", "Could not run \"%s\": %s (%d)"};
 
+// Waits until the process has ended. Meanwhile the messages that other threads and programs send
+// to this thread's windows are answered (a second instance that sends this one its command line
+// waits for that answer, and would otherwise wait as long as we do), but nothing posted is taken
+// from the queue: no input, timer or posted command runs before the wait is over.
+void WaitForProcessEnd(HANDLE process) {
+  for (;;) {
+    DWORD result = MsgWaitForMultipleObjectsEx(1, &process, INFINITE, QS_SENDMESSAGE, MWMO_INPUTAVAILABLE);
+    if (result != WAIT_OBJECT_0 + 1) return;  // ended (or the handle failed: nothing to wait for)
+    MSG msg;
+    // Peeking delivers the sent messages; PM_NOREMOVE with PM_QS_SENDMESSAGE leaves the rest.
+    PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+  }
+}
+
 int32_t Run(const std::string& commandLine, const std::string& workingDirectory, bool wait) {
   if (Trim(commandLine).empty()) throw EProcess(msg_empty_command_line.Str());
   std::wstring command = Widen(commandLine);  // CreateProcessW may write to it
@@ -29,7 +43,7 @@ int32_t Run(const std::string& commandLine, const std::string& workingDirectory,
   CloseHandle(process.hThread);
   DWORD exitCode = 0;
   if (wait) {
-    WaitForSingleObject(process.hProcess, INFINITE);
+    WaitForProcessEnd(process.hProcess);
     GetExitCodeProcess(process.hProcess, &exitCode);
   }
   CloseHandle(process.hProcess);

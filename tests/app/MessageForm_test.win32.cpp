@@ -299,19 +299,7 @@ TEST_F(TMessageFormTest, ControlsStandApartInsideTheDialogAndTheButtonsInTheirRo
                               &form.BB_Exit,      &form.BB_Continue};
   auto check = [&](int dpi) {
     SCOPED_TRACE(dpi);
-    RECT client;
-    GetClientRect(form.Handle(), &client);
-    std::vector<RECT> rects;
-    for (TWnd* control : controls) {
-      RECT rect = ClientRectIn(control->Handle(), form.Handle());
-      EXPECT_GT(rect.left, 0) << control->Name();
-      EXPECT_GT(rect.top, 0) << control->Name();
-      EXPECT_LT(rect.right, client.right) << control->Name();
-      EXPECT_LT(rect.bottom, client.bottom) << control->Name();
-      for (size_t i = 0; i < rects.size(); ++i)
-        EXPECT_FALSE(Overlap(rect, rects[i])) << control->Name() << " and " << controls[i]->Name();
-      rects.push_back(rect);
-    }
+    std::vector<RECT> rects = ExpectInsideAndApart(form, controls);
     const RECT &memo = rects[0], &label = rects[1], &time = rects[2], &bar = rects[3];
     const RECT &restart = rects[4], &cancel = rects[5], &exit = rects[6], &ok = rects[7];
     EXPECT_LE(memo.bottom, label.top);

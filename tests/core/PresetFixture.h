@@ -8,6 +8,7 @@
 
 #include "core/uActionRegistry.h"
 #include "core/uEventRegistry.h"
+#include "core/uPlanner.h"
 #include "core/uPresets.h"
 #include "lib/Files.h"
 #include "support/FakeDialogs.h"
@@ -90,4 +91,24 @@ protected:
 
 private:
   IConfigurationHolder* FPreviousHolder;
+};
+
+// A planner whose client is the configuration holder, as the main window is; the journal notes
+// its callbacks.
+class PresetPlannerTest : public PresetTest {
+protected:
+  PresetPlannerTest() {
+    planner.OnBeforeStart = [this] {
+      planner.Clear();
+      planner.SetLogic(Holder.GetSelectedLogic());
+      planner.SetActions(Holder.GetActions());
+      planner.SetEvents(Holder.GetEvents());
+    };
+    planner.OnStarted = [this] { Journal.Add("started"); };
+    planner.OnStopped = [this] { Journal.Add("stopped"); };
+    planner.OnFinished = [this] { Journal.Add("finished"); };
+  }
+
+  TFakeJournal Journal;
+  TZePlanner planner;
 };

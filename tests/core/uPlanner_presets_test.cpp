@@ -7,21 +7,8 @@
 
 namespace {
 
-// A planner whose client is the configuration holder, as the main window is.
-class PlannerPresetTest : public PresetTest {
+class PlannerPresetTest : public PresetPlannerTest {
 protected:
-  PlannerPresetTest() {
-    planner.OnBeforeStart = [this] {
-      planner.Clear();
-      planner.SetLogic(Holder.GetSelectedLogic());
-      planner.SetActions(Holder.GetActions());
-      planner.SetEvents(Holder.GetEvents());
-    };
-    planner.OnStarted = [this] { Journal.Add("started"); };
-    planner.OnStopped = [this] { Journal.Add("stopped"); };
-    planner.OnFinished = [this] { Journal.Add("finished"); };
-  }
-
   // Runs a configuration whose last action asks to load the preset.
   void RunPresetRequest(const std::string& preset) {
     Holder.ActionRows = {{"FakeAction", "NAME=first;"},
@@ -31,9 +18,6 @@ protected:
   }
 
   std::string Statuses() const { return ActionStatuses(planner); }
-
-  TFakeJournal Journal;
-  TZePlanner planner;
 };
 
 TEST_F(PlannerPresetTest, ALoadedPresetStartsInPlaceOfTheRun) {

@@ -2,7 +2,8 @@
 //   echo_args [--exit=CODE] [--sleep=MILLISECONDS] [--out=FILE] [--] ARGUMENT...
 // Each ARGUMENT becomes one UTF-8 line, in FILE (made anew) or on the standard output; then the
 // program sleeps and exits with CODE (0 unless given). The options end at the first other
-// argument or at "--".
+// argument or at "--". The environment variables ECHO_ARGS_EXIT, ECHO_ARGS_SLEEP and ECHO_ARGS_OUT
+// give the same settings to a program whose arguments the test does not choose; the options win.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -35,6 +36,11 @@ int main() {
   int exitCode = 0;
   DWORD sleep = 0;
   const wchar_t* out = nullptr;
+  static wchar_t variable[MAX_PATH];
+  if (GetEnvironmentVariableW(L"ECHO_ARGS_EXIT", variable, MAX_PATH)) exitCode = _wtoi(variable);
+  if (GetEnvironmentVariableW(L"ECHO_ARGS_SLEEP", variable, MAX_PATH)) sleep = static_cast<DWORD>(_wtoi(variable));
+  DWORD outLength = GetEnvironmentVariableW(L"ECHO_ARGS_OUT", variable, MAX_PATH);
+  if (outLength > 0 && outLength < MAX_PATH) out = variable;
   int first = 1;
   for (const wchar_t* value; first < count; ++first) {
     if (wcscmp(arguments[first], L"--") == 0) {

@@ -1,22 +1,11 @@
 // The expander on the process's real environment.
 #include <gtest/gtest.h>
 
-#include "lib/Utf8.h"
 #include "lib/WinApi.win32.h"
 #include "services/uEnvironmentVariableExpander.h"
+#include "support/ScopedVariable.win32.h"
 
 namespace {
-
-class TScopedVariable {
-public:
-  TScopedVariable(const char* name, const std::string& value) : FName(Widen(name)) {
-    SetEnvironmentVariableW(FName.c_str(), Widen(value).c_str());
-  }
-  ~TScopedVariable() { SetEnvironmentVariableW(FName.c_str(), nullptr); }
-
-private:
-  std::wstring FName;
-};
 
 TEST(Win32EnvironmentVariables, NamesIgnoreCaseAndValuesAreWhole) {
   std::string longValue = "C:\\" + std::string(5000, 'x') + "\xC3\xA4\xE2\x82\xAC";

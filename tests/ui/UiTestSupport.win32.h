@@ -1,7 +1,10 @@
 // Helpers of the widget tests: they drive real windows through window messages.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "lib/Utf8.h"
 #include "lib/WinApi.win32.h"
@@ -86,4 +89,23 @@ inline RECT ClientRectIn(HWND window, HWND parent) {
 
 inline bool Overlap(const RECT& a, const RECT& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The controls' rectangles in the form's client coordinates, each expected to lie inside the client
+// area, clear of its edges, and apart from every control before it.
+inline std::vector<RECT> ExpectInsideAndApart(TForm& form, const std::vector<TWnd*>& controls) {
+  RECT client;
+  GetClientRect(form.Handle(), &client);
+  std::vector<RECT> rects;
+  for (TWnd* control : controls) {
+    RECT rect = ClientRectIn(control->Handle(), form.Handle());
+    EXPECT_GT(rect.left, 0) << control->Name();
+    EXPECT_GT(rect.top, 0) << control->Name();
+    EXPECT_LT(rect.right, client.right) << control->Name();
+    EXPECT_LT(rect.bottom, client.bottom) << control->Name();
+    for (size_t i = 0; i < rects.size(); ++i)
+      EXPECT_FALSE(Overlap(rect, rects[i])) << control->Name() << " and " << controls[i]->Name();
+    rects.push_back(rect);
+  }
+  return rects;
 }

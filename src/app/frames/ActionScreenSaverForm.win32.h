@@ -6,6 +6,7 @@
 
 #include "app/frames/uConfigFrame.win32.h"
 #include "items/actions/uActionScreenSaver.h"
+#include "ui/SpeedButton.win32.h"
 
 class TForm_ActionScreenSaver : public TConfigFrame<TZeActionScreenSaver>,
                                 public IPlannerFrameVisibility,
@@ -25,7 +26,8 @@ public:
   TRadioGroup Group_Type;
   TRadioButton RB_UseSystem, RB_UseCustom;
   TComboBox CB_ScreenSavers;
-  TButton SB_Browse, SB_Configure;
+  TSpeedButton SB_Browse;
+  TButton SB_Configure;
 
 private:
   // The box and Configure are enabled only for a custom screen saver, Configure only while the

@@ -6,6 +6,7 @@
 
 #include "app/frames/uConfigFrame.win32.h"
 #include "items/actions/uActionScreenshot.h"
+#include "ui/SpeedButton.win32.h"
 
 class TForm_ActionScreenshot : public TConfigFrame<TZeActionScreenshot>, public IPlannerFrameDropFiles {
 public:
@@ -16,15 +17,9 @@ public:
   // refused with a warning. The naming is not changed.
   void DropFiles(const std::vector<std::string>& fileNames) override;
 
-  // The small button at the right of an edit that opens a chooser.
-  class TBrowseButton : public TButton {
-  public:
-    TSize IdealSize(int dpi) override { return {ScaleToDpi(25, dpi), TButton::IdealSize(dpi).Height}; }
-  };
-
   TLabel Label_Path;
   TEdit Edit_Path;
-  TBrowseButton SB_Browse;
+  TSpeedButton SB_Browse;
   TLabel Label_NamingSchema;
   TRadioGroup Group_NamingSchema;
   TRadioButton RadioButton_Specified, RadioButton_Numeric, RadioButton_DateTime;

@@ -36,7 +36,7 @@ TForm_EventFileSize::TForm_EventFileSize() : TConfigFrame(ClassName) {
   FSizes.Add(RB_SizeBytes).Add(RB_SizeKB).Add(RB_SizeMB).Add(RB_SizeGB);
   Panel_Sizes.SetLayout(&FSizes);
 
-  FPathRow.Add(Edit_File, {.Stretch = 1, .Align = TAlign::Center}).Add(SB_Select, {.Align = TAlign::Center});
+  FPathRow.Add(Edit_File, {.Stretch = 1, .Align = TAlign::Center}).Add(SB_Select);
   FConditions.Add(RB_WhenAbove, 0, 0).Add(SpinEdit_Size, 0, 1, {.Align = TAlign::Start});
   FConditions.Add(RB_WhenBelow, 1, 0).Add(Panel_Sizes, 1, 1, {.Align = TAlign::Start});
   FConditions.Add(RB_WhenCreated, 2, 0, {}, 2).Add(RB_WhenNotFound, 3, 0, {}, 2);

@@ -5,6 +5,7 @@
 
 #include "app/frames/uConfigFrame.win32.h"
 #include "items/events/uEventFileSize.h"
+#include "ui/SpeedButton.win32.h"
 
 class TForm_EventFileSize : public TConfigFrame<TZeEventFileSize>, public IPlannerFrameDropFiles {
 public:
@@ -16,7 +17,7 @@ public:
 
   TLabel Label_File;
   TEdit Edit_File;
-  TButton SB_Select;
+  TSpeedButton SB_Select;
   TLabel Label_When;
   TRadioGroup Group_When;
   TRadioButton RB_WhenAbove, RB_WhenBelow, RB_WhenCreated, RB_WhenNotFound;

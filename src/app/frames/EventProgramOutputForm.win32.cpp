@@ -1,20 +1,6 @@
 #include "app/frames/EventProgramOutputForm.win32.h"
 
-#include "lib/Files.h"
-#include "lib/ResourceStrings.h"
-#include "ui/FileDialogs.win32.h"
-
-namespace {
-
-constexpr TResourceString msg_executable_files{"ustrings.msg_executable_files", "Executable files"};
-
-// The path part of Name up to and including its last delimiter; empty without one.
-std::string PathPart(const std::string& name) {
-  size_t delimiter = name.find_last_of("\\/:");
-  return delimiter == std::string::npos ? std::string() : name.substr(0, delimiter + 1);
-}
-
-}  // namespace
+#include "app/frames/uProgramChoosers.win32.h"
 
 TForm_EventProgramOutput::TForm_EventProgramOutput() : TConfigFrame(ClassName) {
   Label_Command.Create({.Parent = this, .Name = "Label_Command", .Caption = "Command:"});
@@ -34,9 +20,9 @@ TForm_EventProgramOutput::TForm_EventProgramOutput() : TConfigFrame(ClassName) {
   SpinEdit_ExitCode.Create({.Parent = this, .Name = "SpinEdit_ExitCode", .MaxValue = 999999});
   CheckBox_NegateExitCode.Create({.Parent = this, .Name = "CheckBox_NegateExitCode", .Caption = "Negate"});
 
-  FCommandRow.Add(Edit_Command, {.Stretch = 1, .Align = TAlign::Center}).Add(SB_SelectProgram, {.Align = TAlign::Center});
+  FCommandRow.Add(Edit_Command, {.Stretch = 1, .Align = TAlign::Center}).Add(SB_SelectProgram);
   FDirectoryRow.Add(Edit_WorkingDirectory, {.Stretch = 1, .Align = TAlign::Center})
-      .Add(SB_SelectWorkingDirectory, {.Align = TAlign::Center});
+      .Add(SB_SelectWorkingDirectory);
   FNumbers.Add(Label_Interval, 0, 0, {.Align = TAlign::Start}).Add(SpinEdit_Interval, 0, 1);
   FNumbers.Add(Label_IntervalUnit, 0, 2, {.Align = TAlign::Start});
   FNumbers.Add(Label_ExitCode, 1, 0, {.Align = TAlign::Start}).Add(SpinEdit_ExitCode, 1, 1);
@@ -53,19 +39,11 @@ TForm_EventProgramOutput::TForm_EventProgramOutput() : TConfigFrame(ClassName) {
 }
 
 void TForm_EventProgramOutput::DropFiles(const std::vector<std::string>& fileNames) {
-  if (fileNames.empty()) return;
-  const std::string& name = fileNames.front();
-  Edit_Command.SetText("\"" + name + "\"");
-  if (!Edit_WorkingDirectory.Text().empty()) return;
-  Edit_WorkingDirectory.SetText(DirectoryExists(name) ? name : PathPart(name));
+  DropProgram(fileNames, Edit_Command, Edit_WorkingDirectory);
 }
 
-void TForm_EventProgramOutput::SB_SelectProgramClick() {
-  TFileDialogOptions options{.Filter = msg_executable_files.Str() + " (*.exe; *.bat; *.com)|*.exe; *.bat; *.com"};
-  if (ExecuteOpenFileDialog(this, options)) Edit_Command.SetText("\"" + options.FileName + "\"");
-}
+void TForm_EventProgramOutput::SB_SelectProgramClick() { SelectProgramInto(*this, Edit_Command); }
 
 void TForm_EventProgramOutput::SB_SelectWorkingDirectoryClick() {
-  TFileDialogOptions options;
-  if (ExecuteSelectDirectory(this, options)) Edit_WorkingDirectory.SetText(options.FileName);
+  SelectWorkingDirectoryInto(*this, Edit_WorkingDirectory);
 }

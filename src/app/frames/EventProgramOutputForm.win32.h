@@ -5,6 +5,7 @@
 
 #include "app/frames/uConfigFrame.win32.h"
 #include "items/events/uEventProgramOutput.h"
+#include "ui/SpeedButton.win32.h"
 
 class TForm_EventProgramOutput : public TConfigFrame<TZeEventProgramOutput>, public IPlannerFrameDropFiles {
 public:
@@ -17,10 +18,10 @@ public:
 
   TLabel Label_Command;
   TEdit Edit_Command;
-  TButton SB_SelectProgram;
+  TSpeedButton SB_SelectProgram;
   TLabel Label_WorkingDirectory;
   TEdit Edit_WorkingDirectory;
-  TButton SB_SelectWorkingDirectory;
+  TSpeedButton SB_SelectWorkingDirectory;
   TLabel Label_Interval;
   TSpinEdit SpinEdit_Interval;
   TLabel Label_IntervalUnit;

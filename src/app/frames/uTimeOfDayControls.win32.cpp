@@ -28,7 +28,7 @@ void TTimeOfDayControls::Show(TDateTime time) {
   SpinEdit_Seconds.SetValue(second);
 }
 
-TDateTime TTimeOfDayControls::Read() const {
+TDateTime TTimeOfDayControls::Read() {
   TDateTime time = 0;
   TryEncodeTime(SpinEdit_Hours.Value(), SpinEdit_Minutes.Value(), SpinEdit_Seconds.Value(), 0, time);
   return time;

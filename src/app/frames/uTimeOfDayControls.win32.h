@@ -26,7 +26,7 @@ public:
 
 private:
   void Show(TDateTime time);
-  TDateTime Read() const;
+  TDateTime Read();
   // The current hour, minute and second into the boxes.
   void Button_NowClick();
 

@@ -67,6 +67,18 @@ TEST_F(TFramesTest, EachFrameShowsTheStoredSettingsAndSavesWhatTheControlsHold) 
       {"Countdown", "TIME=100000:00:00;", {}, {{"SpinEdit_Seconds", "1"}}, "TIME=9999:00:01;"},
       {"Countdown", "TIME=0:00:-5;", {{"SpinEdit_Seconds", "5"}}, {}, "TIME=0:00:-05;"},
 
+      {"CPUUsage", "DIRECTION=True;USAGE=150;SECONDS=30;USEAVERAGE=True;",
+       {{"RB_Above", "1"}, {"RB_Below", "0"}, {"SpinEdit_TargetUsage", "150"}, {"SpinEdit_Duration", "30"},
+        {"CheckBox_UseAverage", "1"}},
+       {}, "DIRECTION=True;USAGE=150;SECONDS=30;USEAVERAGE=True;"},
+      {"CPUUsage", "SECONDS=0;", {{"RB_Below", "1"}, {"SpinEdit_Duration", "1"}},
+       {{"RB_Above", "1"}, {"SpinEdit_TargetUsage", "-7"}}, "DIRECTION=True;USAGE=-7;SECONDS=0;USEAVERAGE=False;"},
+      {"HardDiskUsage", "USAGE=2048;SECONDS=5;DIRECTION=2;",
+       {{"SpinEdit_Usage", "2048"}, {"SpinEdit_Duration", "5"}, {"RB_Write", "1"}, {"RB_Total", "0"}},
+       {{"RB_Read", "1"}, {"CheckBox_UseAverage", "1"}}, "USAGE=2048;SECONDS=5;DIRECTION=1;USEAVERAGE=True;"},
+      // A direction that no button stands for shows as the total and is kept while untouched.
+      {"HardDiskUsage", "USAGE=2048;SECONDS=5;DIRECTION=9;", {{"RB_Total", "1"}}, {},
+       "USAGE=2048;SECONDS=5;DIRECTION=9;USEAVERAGE=False;"},
       {"OnTime", "TIME=7:30:15;DATE=2027-03-28;USEDATE=True;",
        {{"SpinEdit_Hours", "7"}, {"SpinEdit_Minutes", "30"}, {"SpinEdit_Seconds", "15"}, {"CheckBox_Date", "1"}}, {},
        "TIME=7:30:15;DATE=2027-03-28;USEDATE=True;"},
@@ -185,6 +197,17 @@ TEST_F(TFramesTest, EachFrameShowsTheStoredSettingsAndSavesWhatTheControlsHold) 
       {"Utilities", "ACTION=2;PAUSESECONDS=100000;", {{"SpinEdit_PauseSeconds", "86400"}}, {},
        "ACTION=2;PAUSESECONDS=100000;"},
       {"Utilities", "ACTION=2;PAUSESECONDS=0;", {{"SpinEdit_PauseSeconds", "1"}}, {}, "ACTION=2;PAUSESECONDS=0;"},
+
+      {"RunProgram", "COMMAND=x.exe -a;WORKINGDIRECTORY=C:\\W;WAIT=True;",
+       {{"Edit_Command", "x.exe -a"}, {"Edit_WorkingDirectory", "C:\\W"}, {"CheckBox_Wait", "1"}},
+       {{"Edit_Command", "\"c:\\my program.exe\" \"p\""}, {"CheckBox_Wait", "0"}},
+       "COMMAND=\"c:\\my program.exe\" \"p\";WORKINGDIRECTORY=C:\\W;WAIT=False;"},
+      {"OpenFile", "FILENAME=https://example.com/a?b;", {{"Edit_File", "https://example.com/a?b"}},
+       {{"Edit_File", "C:\\a b.txt"}}, "FILENAME=C:\\a b.txt;"},
+      {"RunPreset", "PRESETNAME=Night;RUNINNEWINSTANCE=True;WAITFORNEWINSTANCETOEXIT=True;",
+       {{"ComboBox_PresetName", "Night"}, {"CheckBox_RunInNewInstance", "1"}, {"CheckBox_WaitForNewInstanceToExit", "1"}},
+       {{"ComboBox_PresetName", "My day"}, {"CheckBox_RunInNewInstance", "0"}},
+       "PRESETNAME=My day;RUNINNEWINSTANCE=False;WAITFORNEWINSTANCETOEXIT=True;"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.ID) + " " + c.In);

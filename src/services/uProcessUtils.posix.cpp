@@ -1,0 +1,11 @@
+#include "services/uProcessUtils.h"
+
+// The actions that start programs are built natively too; only Windows starts them.
+
+int32_t RunExecutable(const std::string& executable, const std::string&, const std::vector<std::string>&, bool) {
+  throw EProcess("Starting \"" + executable + "\" needs Windows");
+}
+
+int32_t RunCommandLine(const std::string& commandLine, const std::string&, bool) {
+  throw EProcess("Starting \"" + commandLine + "\" needs Windows");
+}
