@@ -22,9 +22,16 @@ public:
   // The clock reads Now from this moment on; changes still pending are dropped.
   void Set(TDateTime now, bool daylightSaving = false) {
     FChanges.clear();
+    FFrozen = false;
     FBase = now;
     FBaseTick = MessageLoop().TickCount64();
     FDaylightSaving = daylightSaving;
+  }
+  // The clock stands still at its current reading until the next Set (for tests on the real
+  // loop, whose ticks the test does not control).
+  void Freeze() {
+    Set(Read().Now, FDaylightSaving);
+    FFrozen = true;
   }
   // When the clock reaches At it jumps to Becomes (an hour forward or back for a daylight-saving
   // change). Changes take effect in the order they were scheduled.
@@ -33,6 +40,7 @@ public:
   }
 
   TLocalTime Read() override {
+    if (FFrozen) return {FBase, FDaylightSaving};
     uint64_t tick = MessageLoop().TickCount64();
     while (!FChanges.empty()) {
       const TChange& change = FChanges.front();
@@ -56,5 +64,6 @@ private:
   TDateTime FBase = 0;
   uint64_t FBaseTick = 0;
   bool FDaylightSaving = false;
+  bool FFrozen = false;
   std::deque<TChange> FChanges;
 };

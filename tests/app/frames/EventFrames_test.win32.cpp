@@ -51,6 +51,7 @@ template <typename TFrameClass>
 class EventFrameTest : public testing::Test {
 protected:
   void SetUp() override {
+    Clock.Freeze();
     Application().Initialize();
     Host.Create({.Name = "TForm_FrameHost", .Caption = "Frames", .ClientWidth = 340, .ClientHeight = 280});
     Frame = std::make_unique<TFrameClass>();
@@ -64,7 +65,7 @@ protected:
   void Load() { Frame->LoadFrom(static_cast<TZeEventObject*>(Item.get())); }
   void Save() { Frame->SaveTo(static_cast<TZeEventObject*>(Item.get())); }
 
-  TFakeLocalClock Clock{At(2027, 3, 28, 14, 3, 9)};
+  TFakeLocalClock Clock{At(2027, 3, 28, 14, 3, 9)};  // frozen: the real loop's ticks run on
   TForm Host;
   std::unique_ptr<TFrameClass> Frame;
   std::unique_ptr<typename TFrameClass::TItemClass> Item = TZeEventObject::Create<typename TFrameClass::TItemClass>();

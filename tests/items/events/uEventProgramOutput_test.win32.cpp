@@ -84,7 +84,8 @@ TEST(Win32ProgramOutput, AStartThatFailsShowsTheSystemsMessage) {
     std::string Status;  // how the status begins
   } cases[] = {
       {"", "Error: The command line is empty."},
-      {"\"C:\\no such folder\\nothing.exe\"", "Error: Could not run \"\"C:\\no such folder\\nothing.exe\"\": "},
+      {"\"" + HelperProgramPath("no_such_helper") + "\"",
+       "Error: Could not run \"\"" + HelperProgramPath("no_such_helper") + "\"\": "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.CommandLine);
