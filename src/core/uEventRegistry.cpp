@@ -3,13 +3,17 @@
 #include "items/events/uEventBattery.h"
 #include "items/events/uEventCPUUsage.h"
 #include "items/events/uEventCountdown.h"
+#include "items/events/uEventFileSize.h"
 #include "items/events/uEventFullScreen.h"
 #include "items/events/uEventHardDiskUsage.h"
 #include "items/events/uEventLid.h"
 #include "items/events/uEventNetworkUsage.h"
+#include "items/events/uEventOnTime.h"
 #include "items/events/uEventPingStops.h"
 #include "items/events/uEventPort.h"
+#include "items/events/uEventProgramOutput.h"
 #include "items/events/uEventUserInactive.h"
+#include "items/events/uEventWeekly.h"
 #include "lib/SysUtils.h"
 
 TZeEvents EventTypes;
@@ -21,13 +25,17 @@ void RegisterEventTypes() {
   // Countdown, OnTime, Weekly, WinampStops, CPUUsage, NetworkUsage, HardDiskUsage, UserInactive,
   // Battery, Window, Process, ProgramOutput, PingStops, Port, FileSizeLimit, Lid, FullScreen.
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventCountdown>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventOnTime>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventWeekly>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventCPUUsage>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventNetworkUsage>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventHardDiskUsage>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventUserInactive>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventBattery>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventProgramOutput>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventPingStops>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventPort>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventFileSize>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventLid>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventFullScreen>());
 }

@@ -1,20 +1,6 @@
 #include "app/frames/ActionRunProgramForm.win32.h"
 
-#include "lib/Files.h"
-#include "lib/ResourceStrings.h"
-#include "ui/FileDialogs.win32.h"
-
-namespace {
-
-constexpr TResourceString msg_executable_files{"ustrings.msg_executable_files", "Executable files"};
-
-// The folder part of a path up to and including its last delimiter; empty without one.
-std::string FolderPart(const std::string& path) {
-  size_t delimiter = path.find_last_of("\\/:");
-  return delimiter == std::string::npos ? std::string() : path.substr(0, delimiter + 1);
-}
-
-}  // namespace
+#include "app/frames/uProgramChoosers.win32.h"
 
 TForm_ActionRunProgram::TForm_ActionRunProgram() : TConfigFrame(ClassName) {
   Label_Command.Create({.Parent = this, .Name = "Label_Command", .Caption = "Command:"});
@@ -44,19 +30,11 @@ TForm_ActionRunProgram::TForm_ActionRunProgram() : TConfigFrame(ClassName) {
 }
 
 void TForm_ActionRunProgram::DropFiles(const std::vector<std::string>& fileNames) {
-  if (fileNames.empty()) return;
-  const std::string& name = fileNames.front();
-  Edit_Command.SetText("\"" + name + "\"");
-  if (Edit_WorkingDirectory.Text().empty())
-    Edit_WorkingDirectory.SetText(DirectoryExists(name) ? name : FolderPart(name));
+  DropProgram(fileNames, Edit_Command, Edit_WorkingDirectory);
 }
 
-void TForm_ActionRunProgram::SB_SelectProgramClick() {
-  TFileDialogOptions options{.Filter = msg_executable_files.Str() + " (*.exe; *.bat; *.com)|*.exe; *.bat; *.com"};
-  if (ExecuteOpenFileDialog(this, options)) Edit_Command.SetText("\"" + options.FileName + "\"");
-}
+void TForm_ActionRunProgram::SB_SelectProgramClick() { SelectProgramInto(*this, Edit_Command); }
 
 void TForm_ActionRunProgram::SB_SelectWorkingDirectoryClick() {
-  TFileDialogOptions options;
-  if (ExecuteSelectDirectory(this, options)) Edit_WorkingDirectory.SetText(options.FileName);
+  SelectWorkingDirectoryInto(*this, Edit_WorkingDirectory);
 }

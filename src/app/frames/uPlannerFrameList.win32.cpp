@@ -20,13 +20,17 @@
 #include "app/frames/EventBatteryForm.win32.h"
 #include "app/frames/EventCPUUsageForm.win32.h"
 #include "app/frames/EventCountdownForm.win32.h"
+#include "app/frames/EventFileSizeForm.win32.h"
 #include "app/frames/EventFullScreenForm.win32.h"
 #include "app/frames/EventHardDiskUsageForm.win32.h"
 #include "app/frames/EventLidForm.win32.h"
 #include "app/frames/EventNetworkUsageForm.win32.h"
+#include "app/frames/EventOnTimeForm.win32.h"
 #include "app/frames/EventPingStopsForm.win32.h"
 #include "app/frames/EventPortForm.win32.h"
+#include "app/frames/EventProgramOutputForm.win32.h"
 #include "app/frames/EventUserInactiveForm.win32.h"
+#include "app/frames/EventWeeklyForm.win32.h"
 
 namespace {
 
@@ -180,13 +184,17 @@ void RegisterEventFrames(TPlannerFrameClassList& classes) {
   classes.Register(FrameClass<TForm_EventBattery>());
   classes.Register(FrameClass<TForm_EventCountdown>());
   classes.Register(FrameClass<TForm_EventCPUUsage>());
+  classes.Register(FrameClass<TForm_EventFileSize>());
   classes.Register(FrameClass<TForm_EventHardDiskUsage>());
   classes.Register(FrameClass<TForm_EventLid>());
   classes.Register(FrameClass<TForm_EventNetworkUsage>());
+  classes.Register(FrameClass<TForm_EventOnTime>());
   classes.Register(FrameClass<TForm_EventPingStops>());
   classes.Register(FrameClass<TForm_EventPort>());
   classes.Register(FrameClass<TForm_EventUserInactive>());
   classes.Register(FrameClass<TForm_EventFullScreen>());
+  classes.Register(FrameClass<TForm_EventWeekly>());
+  classes.Register(FrameClass<TForm_EventProgramOutput>());
 }
 
 std::unique_ptr<TPlannerFrameList> BuildFrameList() {

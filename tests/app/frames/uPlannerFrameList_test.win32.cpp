@@ -256,13 +256,17 @@ TEST(ProgramFrames, EveryTypeWithSettingsHasAFrameForExactlyItsClassInTheFixedOr
                              "TForm_EventBattery",
                              "TForm_EventCountdown",
                              "TForm_EventCPUUsage",
+                             "TForm_EventFileSize",
                              "TForm_EventHardDiskUsage",
                              "TForm_EventLid",
                              "TForm_EventNetworkUsage",
+                             "TForm_EventOnTime",
                              "TForm_EventPingStops",
                              "TForm_EventPort",
                              "TForm_EventUserInactive",
                              "TForm_EventFullScreen",
+                             "TForm_EventWeekly",
+                             "TForm_EventProgramOutput",
                          }));
   auto check = [&](TPlannerItem item, const std::string& id) {
     TFrame* frame = list->FindFrame(ItemClass(item));

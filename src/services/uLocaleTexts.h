@@ -1,0 +1,11 @@
+// Texts in the form the user's locale gives them.
+#pragma once
+#include <string>
+
+#include "lib/uTypes.h"
+
+// The date of Value in the system's short date format (Windows); YYYY-MM-DD elsewhere, and for
+// a date the system cannot format.
+std::string ShortDateText(TDateTime value);
+// The user's decimal separator ("." or ","); "." where the locale gives none.
+std::string DecimalSeparator();
