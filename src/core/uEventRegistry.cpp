@@ -4,6 +4,9 @@
 #include "items/events/uEventCountdown.h"
 #include "items/events/uEventHardDiskUsage.h"
 #include "items/events/uEventNetworkUsage.h"
+#include "items/events/uEventProcess.h"
+#include "items/events/uEventWinampStops.h"
+#include "items/events/uEventWindow.h"
 #include "lib/SysUtils.h"
 
 TZeEvents EventTypes;
@@ -15,9 +18,12 @@ void RegisterEventTypes() {
   // Countdown, OnTime, Weekly, WinampStops, CPUUsage, NetworkUsage, HardDiskUsage, UserInactive,
   // Battery, Window, Process, ProgramOutput, PingStops, Port, FileSizeLimit, Lid, FullScreen.
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventCountdown>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventWinampStops>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventCPUUsage>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventNetworkUsage>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventHardDiskUsage>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventWindow>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventProcess>());
 }
 
 void AddEventType(TZeEvents& list, std::unique_ptr<TZeEventObject> event) { list.push_back(std::move(event)); }
