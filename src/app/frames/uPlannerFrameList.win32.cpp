@@ -21,6 +21,9 @@
 #include "app/frames/EventCountdownForm.win32.h"
 #include "app/frames/EventHardDiskUsageForm.win32.h"
 #include "app/frames/EventNetworkUsageForm.win32.h"
+#include "app/frames/EventProcessForm.win32.h"
+#include "app/frames/EventWinampStopsForm.win32.h"
+#include "app/frames/EventWindowForm.win32.h"
 
 namespace {
 
@@ -149,6 +152,9 @@ void RegisterEventFrames(TPlannerFrameClassList& classes) {
   classes.Register(FrameClass<TForm_EventCPUUsage>());
   classes.Register(FrameClass<TForm_EventHardDiskUsage>());
   classes.Register(FrameClass<TForm_EventNetworkUsage>());
+  classes.Register(FrameClass<TForm_EventProcess>());
+  classes.Register(FrameClass<TForm_EventWinampStops>());
+  classes.Register(FrameClass<TForm_EventWindow>());
 }
 
 std::unique_ptr<TPlannerFrameList> BuildFrameList() {

@@ -202,6 +202,9 @@ TEST(ProgramFrames, EveryTypeWithSettingsHasAFrameForExactlyItsClassInTheFixedOr
                              "TForm_EventCPUUsage",
                              "TForm_EventHardDiskUsage",
                              "TForm_EventNetworkUsage",
+                             "TForm_EventProcess",
+                             "TForm_EventWinampStops",
+                             "TForm_EventWindow",
                          }));
   auto check = [&](TPlannerItem item, const std::string& id) {
     TFrame* frame = list->FindFrame(ItemClass(item));
