@@ -4,6 +4,7 @@
 
 #include "lib/ResourceStrings.h"
 #include "lib/SysUtils.h"
+#include "services/uMessageLoop.h"
 #include "services/uWinUtils.h"
 
 namespace {
@@ -25,8 +26,10 @@ TWinampQuery& Query() {
 
 std::string TZeEventWinampStops::GetStatusText() const {
   if (!FTimer.Enabled()) return "";
-  // The timer is armed once at the start and its ticks do not reset the count.
-  return Format(seventwaitedfor.Str(), {SecondsToDurationText(FTimer.Elapsed() / 1000)});
+  // The timer is armed once at the start and its ticks do not move its start tick. Counted in 64
+  // bits: the timer's own 32-bit count of milliseconds turns negative after 24.8 days.
+  uint64_t waited = (MessageLoop().TickCount64() - FTimer.StartTick()) / 1000;
+  return Format(seventwaitedfor.Str(), {SecondsToDurationText(static_cast<int64_t>(waited))});
 }
 
 std::string TZeEventWinampStops::GetDescription() const {

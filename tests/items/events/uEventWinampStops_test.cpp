@@ -116,6 +116,15 @@ TEST_F(WinampStopsTest, StatusCountsTheTimeSinceTheStartWhateverTheInterval) {
   }
 }
 
+TEST_F(WinampStopsTest, StatusStaysRightAfterMonthsOfMonitoring) {
+  Script.assign(3000, Answer(1));
+  auto event = NewEvent("SECONDS=3600;");
+  event->Start();
+  Loop.RunFor(uint64_t(100) * 24 * 3'600'000);
+  EXPECT_EQ(event->GetStatusText(), "Waited for 2400:00:00");
+  event->Stop();
+}
+
 TEST_F(WinampStopsTest, NonPositiveSecondsAreArmedAsOneSecondAndKept) {
   for (const char* settings : {"", "SECONDS=0;", "SECONDS=-10;"}) {
     SCOPED_TRACE(settings);
