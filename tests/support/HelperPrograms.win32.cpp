@@ -1,5 +1,6 @@
 #include "support/HelperPrograms.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "lib/SysUtils.h"
@@ -46,6 +47,9 @@ uintptr_t StartWindowHelper(const std::string& helper, const std::string& title,
   // The exact lookup sends the window nothing, so it also finds a window that does not answer.
   HWND window = nullptr;
   WaitUntil([&] { return (window = FindWindowW(nullptr, Widen(title).c_str())) != nullptr; });
+  // The window exists before the helper shows it, and a mask looks at visible windows only.
+  bool hidden = std::find(options.begin(), options.end(), "--hidden") != options.end();
+  if (window && !hidden) WaitUntil([&] { return IsWindowVisible(window) != FALSE; });
   return reinterpret_cast<uintptr_t>(window);
 }
 
