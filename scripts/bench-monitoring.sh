@@ -42,6 +42,17 @@ cp build/win32/Zentrio.exe "$work/zentrio/Settings.ini" "$work/usage/"
   for i in 6 7 8 9 10; do
     printf '[Event%d]\r\nID=NetworkUsage\r\nConfig=Interface=00-00-00-00-00-00;Usage=0;Seconds=10;\r\n' "$i"
   done; } > "$work/usage/Presets/[default].spr"
+# And ten events that watch the machine, none of which comes true: three user-inactivity events
+# of ten hours (one per engine; the injection hook needs Inactivity.dll beside the program), three
+# battery events below 0%, two full-screen events and two lid events.
+mkdir -p "$work/machine/Presets"
+cp build/win32/Zentrio.exe build/win32/Inactivity.dll "$work/zentrio/Settings.ini" "$work/machine/"
+{ printf '[General]\r\nLogic=0\r\n'
+  for i in 0 1 2; do printf '[Event%d]\r\nID=UserInactive\r\nConfig=Time=10:00:00;Method=%d;\r\n' $((i + 1)) "$i"; done
+  for i in 4 5 6; do printf '[Event%d]\r\nID=Battery\r\nConfig=CheckBatteryLevel=True;BatteryLevelBelow=True;BatteryLevelPercentage=0;\r\n' "$i"; done
+  for i in 7 8; do printf '[Event%d]\r\nID=FullScreen\r\nConfig=Detected=True;\r\n' "$i"; done
+  for i in 9 10; do printf '[Event%d]\r\nID=Lid\r\nConfig=Closes=True;\r\n' "$i"; done
+} > "$work/machine/Presets/[default].spr"
 
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 linux_pid() {  # the wine process of the program: its command line holds the program's Windows path
@@ -89,3 +100,4 @@ echo "Processor time over ${seconds} s, one core = 100%:"
 echo "  minimal window program, idle:                 $(cpu_percent "$work/minimal/MinimalWindow.exe")"
 echo "  Zentrio, monitoring a countdown of one hour:  $(cpu_percent "$work/zentrio/Zentrio.exe")"
 echo "  Zentrio, monitoring ten usage events:         $(cpu_percent "$work/usage/Zentrio.exe")"
+echo "  Zentrio, monitoring ten machine events:       $(cpu_percent "$work/machine/Zentrio.exe")"

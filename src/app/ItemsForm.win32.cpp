@@ -30,6 +30,17 @@ auto PrototypeAt(const TList& types, int index) -> decltype(types[0].get()) {
 }  // namespace
 
 TForm_Items::TForm_Items() {
+  for (const auto& event : EventTypes) FFirstEvents.push_back(event->Clone(true));
+  for (const auto& action : ActionTypes) FFirstActions.push_back(action->Clone(true));
+  FrameList = BuildFrameList();
+  FrameList->OnChange = [this](TPlannerFrameList&) { FrameListChanged(); };
+  FrameList->OnFrameCreated = [this](TFrame& frame) { LoadFirstSettings(frame); };
+}
+
+void TForm_Items::EnsureCreated() {
+  if (Handle()) return;
+  // Laid out once when it is built, not again for every control added.
+  TLayoutHold hold;
   Create({.Name = "TForm_Items",
           .Caption = "Items",
           .ClientWidth = DesignedWidth,
@@ -53,11 +64,7 @@ TForm_Items::TForm_Items() {
   SetLayout(&FLayout);
   SetMinClientSize(DesignedWidth, DesignedHeight);
   OnDropFiles = [this](const std::vector<std::string>& files) { FrameList->DropFiles(files); };
-
-  FrameList = BuildFrameList();
-  FrameList->OnChange = [this](TPlannerFrameList&) { FrameListChanged(); };
   FrameListChanged();
-  LoadPrototypesIntoFrames();
 }
 
 TForm_Items::~TForm_Items() {
@@ -104,6 +111,7 @@ TZeActionObject* TForm_Items::GetAction() {
 }
 
 void TForm_Items::FillTypeList(TItemKind kind) {
+  EnsureCreated();
   Kind = kind;
   ListBox_Items.Clear();
   switch (kind) {
@@ -148,9 +156,16 @@ void TForm_Items::ShowItem(TPlannerItem item) {
   ListBox_Items.SetItemIndex(index);
 }
 
-void TForm_Items::LoadPrototypesIntoFrames() {
-  for (const auto& event : EventTypes) FrameList->LoadFrom(event.get());
-  for (const auto& action : ActionTypes) FrameList->LoadFrom(action.get());
+void TForm_Items::LoadFirstSettings(TFrame& frame) {
+  auto* planner = dynamic_cast<IPlannerFrame*>(&frame);
+  auto* settings = dynamic_cast<IPlannerFrameSettings*>(&frame);
+  if (!planner || !settings) return;
+  auto load = [&](const auto& items) {
+    for (const auto& item : items)
+      if (ItemClass(item.get()) == planner->GetObjectClass()) return settings->LoadFrom(item.get());
+  };
+  load(FFirstEvents);
+  load(FFirstActions);
 }
 
 void TForm_Items::FrameListChanged() {

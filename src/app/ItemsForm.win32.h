@@ -15,7 +15,9 @@ enum TItemKind : uint8_t { ikNone, ikAction, ikEvent };
 
 class TForm_Items : public TForm {
 public:
-  // Needs the filled registries: every frame starts with its type's prototype.
+  // Needs the filled registries: every frame starts with its type's prototype as it stood here,
+  // also when the frame is made later, on its first showing. The window itself is made by the
+  // first Setup, so that start-up does not pay for it.
   TForm_Items();
   ~TForm_Items() override;
 
@@ -38,11 +40,13 @@ public:
   TButton BitBtn_Cancel;
 
 private:
+  void EnsureCreated();
   void FillTypeList(TItemKind kind);
   void SetMode(bool editing, TItemKind kind);
   void SelectType(int index);
   void ShowItem(TPlannerItem item);
-  void LoadPrototypesIntoFrames();
+  // Loads a frame that was just made with its type's prototype as the dialog found it.
+  void LoadFirstSettings(TFrame& frame);
   void FrameListChanged();
   // The registry index of the selected type, or -1.
   int SelectedIndex() const;
@@ -51,6 +55,10 @@ private:
   void ListBox_ItemsClick();
 
   std::unique_ptr<TPlannerFrameList> FrameList;
+  // Copies of the prototypes at the dialog's creation: the main window loads rows into the
+  // prototypes, and a frame made later must still start from what it would have started from.
+  TZeEvents FFirstEvents;
+  TZeActions FFirstActions;
   TItemKind Kind = ikNone;
   int LastActionIndex = 0;
   int LastEventIndex = 0;

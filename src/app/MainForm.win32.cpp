@@ -121,6 +121,8 @@ TForm_Main::TForm_Main(TForm_Items& items, ITrayShell& trayShell)
       TrayIcon(trayShell),
       FItems(items),
       FDispatcher(*Planner) {
+  // Laid out once when it is built, not again for every control added.
+  TLayoutHold hold;
   for (int resource : kIconResources) ImageList_Icons.AddIconResource(resource);
   Create({.Name = "TForm_Main",
           .Caption = "Zentrio",
@@ -133,6 +135,8 @@ TForm_Main::TForm_Main(TForm_Items& items, ITrayShell& trayShell)
   CreateControls();
   CreateMenus();
   InitForm();
+  // Sized before the hold ends, so the one layout of the build is the one shown.
+  EnsurePlaced();
 }
 
 TForm_Main::~TForm_Main() {
@@ -421,6 +425,7 @@ void TForm_Main::AddEvent(TRowInsertPosition position) {
   if (FItems.ShowModal() == mrCancel) return;
   int row = AddEventRow(FItems.GetEvent(), InsertIndexFor(LV_Events.Selected(), position));
   SelectListViewItem(LV_Events, row, true);
+  FocusNewRow(LV_Events, row);
 }
 
 void TForm_Main::AddAction(TRowInsertPosition position) {
@@ -428,6 +433,7 @@ void TForm_Main::AddAction(TRowInsertPosition position) {
   if (FItems.ShowModal() == mrCancel) return;
   int row = AddActionRow(FItems.GetAction(), InsertIndexFor(LV_Actions.Selected(), position));
   SelectListViewItem(LV_Actions, row, true);
+  FocusNewRow(LV_Actions, row);
 }
 
 void TForm_Main::EditEvent() {
@@ -439,7 +445,9 @@ void TForm_Main::EditEvent() {
   TZeEventObject* edited = FItems.GetEvent();
   if (!edited) return;
   LV_Events.DeleteItem(index);
-  SelectListViewItem(LV_Events, AddEventRow(edited, index), true);
+  int row = AddEventRow(edited, index);
+  SelectListViewItem(LV_Events, row, true);
+  FocusNewRow(LV_Events, row);
 }
 
 void TForm_Main::EditAction() {
@@ -451,7 +459,15 @@ void TForm_Main::EditAction() {
   TZeActionObject* edited = FItems.GetAction();
   if (!edited) return;
   LV_Actions.DeleteItem(index);
-  SelectListViewItem(LV_Actions, AddActionRow(edited, index), true);
+  int row = AddActionRow(edited, index);
+  SelectListViewItem(LV_Actions, row, true);
+  FocusNewRow(LV_Actions, row);
+}
+
+void TForm_Main::FocusNewRow(TListView& list, int row) {
+  // The keys that follow (Delete, Enter) must act on the list that holds the new row, not on the
+  // one that had the focus when the command came (F3 from the event list adds an action).
+  if (row >= 0) SetActiveControl(&list);
 }
 
 void TForm_Main::MoveEventUp() { MoveListViewItem(LV_Events, LV_Events.Selected(), LV_Events.Selected() - 1, true); }

@@ -107,6 +107,8 @@ protected:
   LRESULT WndProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
 private:
+  // The list that holds a row just added or edited takes the keyboard focus.
+  void FocusNewRow(TListView& list, int row);
   class TListsLayout;
 
   void CreateControls();

@@ -1,10 +1,14 @@
 #include "core/uEventRegistry.h"
 
+#include "items/events/uEventBattery.h"
 #include "items/events/uEventCPUUsage.h"
 #include "items/events/uEventCountdown.h"
+#include "items/events/uEventFullScreen.h"
 #include "items/events/uEventHardDiskUsage.h"
+#include "items/events/uEventLid.h"
 #include "items/events/uEventNetworkUsage.h"
 #include "items/events/uEventProcess.h"
+#include "items/events/uEventUserInactive.h"
 #include "items/events/uEventWinampStops.h"
 #include "items/events/uEventWindow.h"
 #include "lib/SysUtils.h"
@@ -22,8 +26,12 @@ void RegisterEventTypes() {
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventCPUUsage>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventNetworkUsage>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventHardDiskUsage>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventUserInactive>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventBattery>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventWindow>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventProcess>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventLid>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventFullScreen>());
 }
 
 void AddEventType(TZeEvents& list, std::unique_ptr<TZeEventObject> event) { list.push_back(std::move(event)); }

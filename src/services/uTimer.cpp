@@ -1,6 +1,25 @@
 #include "services/uTimer.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "lib/ResourceStrings.h"
 #include "lib/SysUtils.h"
+
+namespace {
+
+constexpr TResourceString s_useractivityengine_lastinputinfo{"utimer.s_useractivityengine_lastinputinfo",
+                                                             "Last Input Event"};
+constexpr TResourceString s_useractivityengine_lowlevelhook{"utimer.s_useractivityengine_lowlevelhook",
+                                                            "Low Level Hook"};
+constexpr TResourceString s_useractivityengine_injectionhook{"utimer.s_useractivityengine_injectionhook",
+                                                             "Injection Hook"};
+
+uint32_t WholeSeconds(uint64_t milliseconds) {
+  return static_cast<uint32_t>(std::min<uint64_t>(milliseconds / 1000, std::numeric_limits<uint32_t>::max()));
+}
+
+}  // namespace
 
 TTimerEx::TTimerEx() = default;
 
@@ -47,4 +66,73 @@ void TTimerEx::UpdateTimer() {
     if (!FTimer) throw Exception("No more timers available");
   }
   if (FEnabled) FStartTick = loop.TickCount64();
+}
+
+std::string GetUserActivityEngineName(TUserActivityEngine engine) {
+  switch (engine) {
+    case TUserActivityEngine::uaeLastInputInfo:
+      return s_useractivityengine_lastinputinfo.Str();
+    case TUserActivityEngine::uaeLowLevelHook:
+      return s_useractivityengine_lowlevelhook.Str();
+    case TUserActivityEngine::uaeInjectionHook:
+      return s_useractivityengine_injectionhook.Str();
+  }
+  return "";
+}
+
+TTimerInactivity::TTimerInactivity(TUserActivityEngine engine) : FEngine(engine) {
+  FActivityTick = MessageLoop().TickCount64();
+  switch (engine) {
+    case TUserActivityEngine::uaeLastInputInfo:
+      break;
+    case TUserActivityEngine::uaeLowLevelHook:
+      FMonitor = std::make_unique<TInputActivityMonitor>();
+      FMonitor->OnActivity = [this](TInputActivityMonitor&, TInputActivityKind) {
+        FActivityTick = MessageLoop().TickCount64();
+      };
+      FMonitor->SetActive(true);
+      FActivityTick = MessageLoop().TickCount64();
+      break;
+    case TUserActivityEngine::uaeInjectionHook: {
+      IInputActivitySystem& system = InputActivitySystem();
+      system.LoadInactivityLibrary();
+      system.StartHook();
+      FLibraryStarted = true;
+      FLibraryStamp = system.LibraryCurrentTime();
+      break;
+    }
+  }
+}
+
+TTimerInactivity::~TTimerInactivity() {
+  FMonitor.reset();
+  if (FLibraryStarted && InputActivitySystem().InactivityLibraryLoaded()) InputActivitySystem().StopHook();
+}
+
+bool TTimerInactivity::ReadIdleSeconds(uint32_t& seconds) {
+  seconds = 0;
+  uint64_t now = MessageLoop().TickCount64();
+  switch (FEngine) {
+    case TUserActivityEngine::uaeLastInputInfo: {
+      uint32_t lastInput;
+      if (!InputActivitySystem().GetLastInputTick(lastInput)) return false;
+      // The 32-bit tick of the last input against the low 32 bits of now, modulo 2^32: right
+      // across the counter's wrap. The idle time counts from the later of it and the creation.
+      uint32_t sinceInput = static_cast<uint32_t>(now) - lastInput;
+      seconds = WholeSeconds(std::min<uint64_t>(sinceInput, now - FActivityTick));
+      return true;
+    }
+    case TUserActivityEngine::uaeLowLevelHook:
+      seconds = WholeSeconds(now - FActivityTick);
+      return true;
+    case TUserActivityEngine::uaeInjectionHook:
+      seconds = InputActivitySystem().LibraryElapsedTime(FLibraryStamp) / 1000;
+      return true;
+  }
+  return true;
+}
+
+uint32_t TTimerInactivity::IdleSeconds() {
+  uint32_t seconds;
+  return ReadIdleSeconds(seconds) ? seconds : 0;
 }

@@ -1,9 +1,12 @@
 // The check timer: a message-loop timer that is created disabled and remembers when it was
-// last armed.
+// last armed. And the measure of the user's inactivity by one of the activity engines.
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 
+#include "services/uInputActivity.h"
 #include "services/uMessageLoop.h"
 
 class TTimerEx {
@@ -34,4 +37,35 @@ private:
   std::function<void()> FOnTimer;
   TTimerId FTimer = 0;
   uint64_t FStartTick = 0;
+};
+
+// The engine's display name; empty for a value that names no engine.
+std::string GetUserActivityEngineName(TUserActivityEngine engine);
+
+// Whole seconds without keyboard or mouse input, measured from the object's creation on.
+class TTimerInactivity {
+public:
+  // Starts measuring at once. Raises what the engine's start raises: "Another input monitor is
+  // active." (the low-level hooks are taken), "Failed to load INACTIVITY.DLL. File might be
+  // missing" (the outside library).
+  explicit TTimerInactivity(TUserActivityEngine engine);
+  // Stops the engine: the hooks are removed, or the library stops watching.
+  ~TTimerInactivity();
+  TTimerInactivity(const TTimerInactivity&) = delete;
+  TTimerInactivity& operator=(const TTimerInactivity&) = delete;
+
+  TUserActivityEngine Engine() const { return FEngine; }
+  // False when the engine cannot tell (the system's last-input time is missing or fails).
+  bool ReadIdleSeconds(uint32_t& seconds);
+  // 0 when the engine cannot tell: the user counts as active.
+  uint32_t IdleSeconds();
+
+private:
+  TUserActivityEngine FEngine;
+  // The tick count at creation and, for the hook engine, at the last input: 64 bits, so that no
+  // wrap of the 32-bit counter (every 49.7 days) makes an idle time huge.
+  uint64_t FActivityTick = 0;
+  uint32_t FLibraryStamp = 0;  // the outside library's time stamp at creation
+  std::unique_ptr<TInputActivityMonitor> FMonitor;
+  bool FLibraryStarted = false;
 };

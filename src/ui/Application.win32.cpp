@@ -50,6 +50,7 @@ void TApplication::Idle() {
 }
 
 bool TApplication::PreTranslate(MSG& msg) {
+  if (FilterModalClosingInput(msg)) return true;
   if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST || !msg.hwnd) return false;
   TForm* form = dynamic_cast<TForm*>(TWnd::FromHandle(GetAncestor(msg.hwnd, GA_ROOT)));
   if (!form) return false;

@@ -37,9 +37,13 @@ int32_t TSpinEdit::Clamp(int64_t value) const {
   return static_cast<int32_t>(std::max<int64_t>(FMin, std::min<int64_t>(FMax, value)));
 }
 
-int32_t TSpinEdit::Value() const {
+int32_t TSpinEdit::Value() {
   int64_t typed;
-  if (TryStrToInt64(Trim(FEdit.Text()), typed)) FLastValue = Clamp(typed);
+  if (TryStrToInt64(Trim(FEdit.Text()), typed)) {
+    FLastValue = Clamp(typed);
+    // What is used is what the edit shows: a number beyond the range is replaced by its end.
+    if (typed != FLastValue) FEdit.SetText(IntToStr(FLastValue));
+  }
   return FLastValue;
 }
 

@@ -20,8 +20,9 @@ public:
     std::function<void()> OnChange;
   };
   void Create(const TCreateArgs& args);
-  // The typed number held into the range; text that is no number gives the last valid value.
-  int32_t Value() const;
+  // The typed number held into the range, which the edit then shows; text that is no number gives
+  // the last valid value. The edit shows the held value also when it loses the focus.
+  int32_t Value();
   void SetValue(int64_t value);
   void SetRange(int32_t minValue, int32_t maxValue);
   int32_t MinValue() const { return FMin; }
@@ -50,7 +51,7 @@ private:
   TEdit FEdit;
   TButtons FButtons;
   int32_t FMin = 0, FMax = 100;
-  mutable int32_t FLastValue = 0;
+  int32_t FLastValue = 0;
 };
 
 class TProgressBar : public TWnd {

@@ -13,6 +13,83 @@
 
 namespace {
 
+bool IsButtonDown(UINT message) {
+  return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN ||
+         message == WM_NCLBUTTONDOWN || message == WM_NCRBUTTONDOWN || message == WM_NCMBUTTONDOWN;
+}
+
+bool IsButtonInput(UINT message) {
+  return (message >= WM_LBUTTONDOWN && message <= WM_MBUTTONDBLCLK) ||
+         (message >= WM_NCLBUTTONDOWN && message <= WM_NCMBUTTONDBLCLK);
+}
+
+bool IsDoubleClick(UINT message) {
+  return message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK ||
+         message == WM_NCLBUTTONDBLCLK || message == WM_NCRBUTTONDBLCLK || message == WM_NCMBUTTONDBLCLK;
+}
+
+// What the modal loops last took from the user, and what is still to drop after one ended.
+struct TModalInput {
+  int ModalDepth = 0;
+  UINT LastKey = 0;           // the key of the last key-down taken in a modal loop
+  bool LastWasClick = false;  // the last input taken in a modal loop was a mouse button
+  DWORD LastClickTime = 0;
+  UINT SwallowKey = 0;        // the key that ended a modal loop, while it is down
+  bool PairedClick = false;   // a modal loop ended by a click: a double-click may pair with it
+  DWORD PairedClickTime = 0;
+
+  void Note(const MSG& msg) {
+    if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
+      LastKey = static_cast<UINT>(msg.wParam);
+      LastWasClick = false;
+    } else if (IsButtonInput(msg.message)) {
+      LastKey = 0;
+      LastWasClick = true;
+      LastClickTime = msg.time;
+    }
+  }
+
+  void Ended() {
+    // Only while the key is still down: a loop ended by a timer long after a key leaves nothing.
+    SwallowKey = LastKey && GetKeyState(static_cast<int>(LastKey)) < 0 ? LastKey : 0;
+    PairedClick = LastWasClick;
+    PairedClickTime = LastClickTime;
+    LastKey = 0;
+    LastWasClick = false;
+  }
+
+  bool Filter(MSG& msg) {
+    if (ModalDepth > 0) Note(msg);
+    if (SwallowKey && msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) {
+      bool key = msg.message == WM_KEYDOWN || msg.message == WM_KEYUP || msg.message == WM_SYSKEYDOWN ||
+                 msg.message == WM_SYSKEYUP;
+      if (key && msg.wParam == SwallowKey) {
+        if (msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP) SwallowKey = 0;
+        return true;
+      }
+      // The closing key's character (Enter's carriage return, Esc, space) comes only from it.
+      bool character = msg.message == WM_CHAR || msg.message == WM_SYSCHAR;
+      if (character && static_cast<UINT>(VkKeyScanW(static_cast<WCHAR>(msg.wParam)) & 0xFF) == SwallowKey) return true;
+      if (key && (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN)) SwallowKey = 0;  // another key
+    }
+    if (PairedClick && IsButtonInput(msg.message)) {
+      if (IsDoubleClick(msg.message) && ModalDepth == 0 && msg.time - PairedClickTime <= GetDoubleClickTime()) {
+        // Its first click was the one that closed the form: here it is a first click itself.
+        msg.message -= WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
+        PairedClick = false;
+      } else if (IsButtonDown(msg.message)) {
+        PairedClick = false;  // a fresh click here: a double-click after it is its own
+      }
+    }
+    return false;
+  }
+};
+
+TModalInput& ModalInput() {
+  static TModalInput input;
+  return input;
+}
+
 struct TDisabledWindows {
   HWND Except;
   std::vector<HWND> Windows;
@@ -61,6 +138,8 @@ RECT WorkAreaNear(HWND window) {
 }
 
 }  // namespace
+
+bool FilterModalClosingInput(MSG& msg) { return ModalInput().Filter(msg); }
 
 TForm* ParentForm(TWnd* window) {
   while (window && window->Parent()) window = window->Parent();
@@ -153,8 +232,11 @@ void TForm::Show() {
     if (!owner || owner == Handle()) owner = Application().MainForm() ? Application().MainForm()->Handle() : nullptr;
     if (owner != Handle()) SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
   }
-  EnsurePlaced();
-  Relayout();
+  {
+    TLayoutHold hold;
+    EnsurePlaced();
+    Relayout();
+  }
   bool wasVisible = IsWindowVisible(Handle());
   TWnd::SetVisible(true);
   // A form hidden while minimised or maximised comes back in the state asked for.
@@ -182,15 +264,19 @@ int TForm::ShowModal() {
   TDisabledWindows disabled{Handle(), {}};
   EnumThreadWindows(GetCurrentThreadId(), DisableWindow, reinterpret_cast<LPARAM>(&disabled));
   TWin32MessageLoop& loop = Win32MessageLoop();
+  ++ModalInput().ModalDepth;
   try {
     while (FModalResult == mrNone && Handle()) {
       if (!loop.HandleMessage()) FModalResult = mrCancel;
     }
   } catch (...) {
+    --ModalInput().ModalDepth;
     for (HWND window : disabled.Windows) EnableWindow(window, TRUE);
     FModal = false;
     throw;
   }
+  --ModalInput().ModalDepth;
+  ModalInput().Ended();
   // Enabled again before this form hides, so the activation goes back to them.
   for (HWND window : disabled.Windows) EnableWindow(window, TRUE);
   if (FModalResult == mrNone) FModalResult = mrCancel;
@@ -346,6 +432,7 @@ LRESULT TForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_DPICHANGED: {
+      TLayoutHold hold;
       FDpi = LOWORD(wParam);
       UpdateDpi();
       const RECT* suggested = reinterpret_cast<const RECT*>(lParam);

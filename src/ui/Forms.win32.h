@@ -124,3 +124,9 @@ public:
 
 // The top-level form a window belongs to, or nullptr.
 TForm* ParentForm(TWnd* window);
+
+// The input that ends a modal form is the form's: the rest of the closing key (its repeats, its
+// character, its release) is dropped, and a double-click whose first click closed the form reaches
+// the window beneath as a single click. The application calls this for every message it takes
+// from the queue; true: the message is dropped. GUI thread only.
+bool FilterModalClosingInput(MSG& msg);

@@ -14,6 +14,14 @@ int HintedHeightForWidth(ILayoutItem& item, const TLayoutHints& hints, int width
   return std::max(item.HeightForWidth(width, dpi), ScaleToDpi(hints.MinHeight, dpi));
 }
 
+// The ideal size with the height that the item needs at its ideal width: a wrapped text reports
+// one line as its ideal height, but at its ideal width it may take several.
+TSize WrappedIdeal(ILayoutItem& item, const TLayoutHints& hints, int dpi) {
+  TSize size = HintedIdeal(item, hints, dpi);
+  size.Height = std::max(size.Height, HintedHeightForWidth(item, hints, size.Width, dpi));
+  return size;
+}
+
 // Start and extent of an item of the given size inside [start, start + room) by its alignment.
 std::pair<int, int> Aligned(TAlign align, int start, int room, int size) {
   size = std::min(size, room);
@@ -90,20 +98,27 @@ std::vector<TBox::TEntry> TBox::Visible() {
 int TBox::MainSize(const TEntry& entry, int cross, int dpi) {
   if (FDirection == TDirection::Row) return HintedIdeal(*entry.Item, entry.Hints, dpi).Width;
   if (entry.Hints.Align == TAlign::Fill) return HintedHeightForWidth(*entry.Item, entry.Hints, cross, dpi);
-  TSize ideal = HintedIdeal(*entry.Item, entry.Hints, dpi);
+  TSize ideal = WrappedIdeal(*entry.Item, entry.Hints, dpi);
   return ideal.Width <= cross ? ideal.Height : HintedHeightForWidth(*entry.Item, entry.Hints, cross, dpi);
 }
 
 int TBox::CrossSize(const TEntry& entry, int dpi) {
-  TSize ideal = HintedIdeal(*entry.Item, entry.Hints, dpi);
+  TSize ideal = WrappedIdeal(*entry.Item, entry.Hints, dpi);
   return FDirection == TDirection::Row ? ideal.Height : ideal.Width;
+}
+
+int TBox::CrossSizeAt(const TEntry& entry, int main, int dpi) {
+  if (FDirection == TDirection::Column) return CrossSize(entry, dpi);
+  // In a row an item's width is its share of the row, and a wrapped text's height follows it.
+  return std::max(HintedIdeal(*entry.Item, entry.Hints, dpi).Height,
+                  HintedHeightForWidth(*entry.Item, entry.Hints, main, dpi));
 }
 
 TSize TBox::IdealSize(int dpi) {
   std::vector<TEntry> visible = Visible();
   int main = 0, cross = 0;
   for (const TEntry& entry : visible) {
-    TSize ideal = HintedIdeal(*entry.Item, entry.Hints, dpi);
+    TSize ideal = WrappedIdeal(*entry.Item, entry.Hints, dpi);
     main += FDirection == TDirection::Row ? ideal.Width : ideal.Height;
     cross = std::max(cross, CrossSize(entry, dpi));
   }
@@ -118,8 +133,9 @@ int TBox::HeightForWidth(int width, int dpi) {
   int inner = std::max(0, width - 2 * margin);
   std::vector<TEntry> visible = Visible();
   if (FDirection == TDirection::Row) {
+    std::vector<int> widths = MainSizes(visible, inner, 0, dpi);
     int height = 0;
-    for (const TEntry& entry : visible) height = std::max(height, CrossSize(entry, dpi));
+    for (size_t i = 0; i < visible.size(); ++i) height = std::max(height, CrossSizeAt(visible[i], widths[i], dpi));
     return height + 2 * margin;
   }
   int height = 0;
@@ -128,15 +144,8 @@ int TBox::HeightForWidth(int width, int dpi) {
   return height + 2 * margin;
 }
 
-void TBox::Place(const TRect& bounds, int dpi) {
-  int margin = ScaleToDpi(FMargin, dpi), spacing = ScaleToDpi(FSpacing, dpi);
-  bool row = FDirection == TDirection::Row;
-  int mainStart = (row ? bounds.Left : bounds.Top) + margin;
-  int mainRoom = std::max(0, (row ? bounds.Width : bounds.Height) - 2 * margin);
-  int crossStart = (row ? bounds.Top : bounds.Left) + margin;
-  int crossRoom = std::max(0, (row ? bounds.Height : bounds.Width) - 2 * margin);
-
-  std::vector<TEntry> visible = Visible();
+std::vector<int> TBox::MainSizes(const std::vector<TEntry>& visible, int mainRoom, int crossRoom, int dpi) {
+  int spacing = ScaleToDpi(FSpacing, dpi);
   std::vector<int> sizes;
   int used = visible.empty() ? 0 : spacing * static_cast<int>(visible.size() - 1);
   int stretchTotal = 0;
@@ -162,10 +171,23 @@ void TBox::Place(const TRect& bounds, int dpi) {
     spare += Shrink(sizes, visible, -spare, true);
     if (spare < 0) Shrink(sizes, visible, -spare, false);
   }
+  return sizes;
+}
 
+void TBox::Place(const TRect& bounds, int dpi) {
+  int margin = ScaleToDpi(FMargin, dpi), spacing = ScaleToDpi(FSpacing, dpi);
+  bool row = FDirection == TDirection::Row;
+  int mainStart = (row ? bounds.Left : bounds.Top) + margin;
+  int mainRoom = std::max(0, (row ? bounds.Width : bounds.Height) - 2 * margin);
+  int crossStart = (row ? bounds.Top : bounds.Left) + margin;
+  int crossRoom = std::max(0, (row ? bounds.Height : bounds.Width) - 2 * margin);
+
+  std::vector<TEntry> visible = Visible();
+  std::vector<int> sizes = MainSizes(visible, mainRoom, crossRoom, dpi);
   int position = mainStart;
   for (size_t i = 0; i < visible.size(); ++i) {
-    auto [crossPos, crossSize] = Aligned(visible[i].Hints.Align, crossStart, crossRoom, CrossSize(visible[i], dpi));
+    auto [crossPos, crossSize] =
+        Aligned(visible[i].Hints.Align, crossStart, crossRoom, CrossSizeAt(visible[i], sizes[i], dpi));
     TRect placed = row ? TRect{position, crossPos, sizes[i], crossSize} : TRect{crossPos, position, crossSize, sizes[i]};
     visible[i].Item->Place(placed, dpi);
     position += sizes[i] + spacing;

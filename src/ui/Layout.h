@@ -65,6 +65,9 @@ private:
   std::vector<TEntry> Visible();
   int MainSize(const TEntry& entry, int cross, int dpi);
   int CrossSize(const TEntry& entry, int dpi);
+  int CrossSizeAt(const TEntry& entry, int main, int dpi);
+  // Each item's length along the box when the box has mainRoom for them (crossRoom across).
+  std::vector<int> MainSizes(const std::vector<TEntry>& visible, int mainRoom, int crossRoom, int dpi);
   static int Shrink(std::vector<int>& sizes, const std::vector<TEntry>& entries, int amount, bool stretchingOnly);
 
   TDirection FDirection;

@@ -88,7 +88,7 @@ void TEdit::Create(const TCreateArgs& args) {
   DWORD style = kChild | WS_TABSTOP | WS_GROUP;
   FMultiline = args.Multiline;
   FWantReturns = args.WantReturns;
-  if (args.Multiline) style |= ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | (args.WantReturns ? ES_WANTRETURN : 0);
+  if (args.Multiline) style |= ES_MULTILINE | ES_AUTOVSCROLL | (args.WantReturns ? ES_WANTRETURN : 0);
   else style |= ES_AUTOHSCROLL;
   if (args.ReadOnly) style |= ES_READONLY;
   if (args.Password) style |= ES_PASSWORD;
@@ -102,6 +102,29 @@ void TEdit::Create(const TCreateArgs& args) {
   if (args.Password) SendMessageW(Handle(), EM_SETPASSWORDCHAR, L'*', 0);
   if (args.MaxLength > 0) SendMessageW(Handle(), EM_SETLIMITTEXT, args.MaxLength, 0);
   OnChange = args.OnChange;
+  UpdateScrollBar();
+}
+
+void TEdit::UpdateScrollBar() {
+  if (!FMultiline || !Handle() || FUpdatingScrollBar) return;
+  FUpdatingScrollBar = true;
+  HWND edit = Handle();
+  HDC dc = GetDC(edit);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(edit, dc);
+  RECT text{};
+  SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
+  int fits = metrics.tmHeight > 0 ? std::max<int>(1, (text.bottom - text.top) / metrics.tmHeight) : 1;
+  int lines = static_cast<int>(SendMessageW(edit, EM_GETLINECOUNT, 0, 0));
+  bool shown = (GetWindowLongW(edit, GWL_STYLE) & WS_VSCROLL) != 0;
+  // Lines are counted at the width the text has now; with the bar shown that is the narrower
+  // width, so a text that fits there fits without the bar too, and the bar never flickers.
+  if (lines > fits && !shown) ShowScrollBar(edit, SB_VERT, TRUE);
+  else if (lines <= fits && shown) ShowScrollBar(edit, SB_VERT, FALSE);
+  FUpdatingScrollBar = false;
 }
 
 void TEdit::SelectAll() { SendMessageW(Handle(), EM_SETSEL, 0, -1); }
@@ -115,6 +138,7 @@ TSize TEdit::IdealSize(int dpi) {
 }
 
 bool TEdit::Command(WORD code, WORD) {
+  if (code == EN_CHANGE) UpdateScrollBar();
   std::function<void()>* handler = code == EN_CHANGE      ? &OnChange
                                    : code == EN_SETFOCUS  ? &OnEnter
                                    : code == EN_KILLFOCUS ? &OnExit
@@ -136,6 +160,14 @@ LRESULT TEdit::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CHAR:
       if (OnKeyPress && !OnKeyPress(static_cast<wchar_t>(wParam))) return 0;
       break;
+    // A memo sends no EN_CHANGE for a text set by the program; size and font change what fits.
+    case WM_SETTEXT:
+    case WM_SIZE:
+    case WM_SETFONT: {
+      LRESULT result = TWnd::WndProc(msg, wParam, lParam);
+      UpdateScrollBar();
+      return result;
+    }
     case WM_KEYDOWN:
       if (OnKeyDown) {
         TShortCut modifiers = (GetKeyState(VK_SHIFT) < 0 ? scShift : 0) | (GetKeyState(VK_CONTROL) < 0 ? scCtrl : 0);

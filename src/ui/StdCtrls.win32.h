@@ -91,7 +91,11 @@ protected:
   LRESULT WndProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
 private:
+  // A memo shows its vertical scroll bar only while its text has more lines than it can show.
+  void UpdateScrollBar();
+
   bool FMultiline = false, FWantReturns = false;
+  bool FUpdatingScrollBar = false;
 };
 
 class TCheckBox : public TWnd {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <commctrl.h>
 #include <map>
+#include <utility>
 
 #include "lib/SysUtils.h"
 #include "lib/Utf8.h"
@@ -42,7 +43,33 @@ HBRUSH SolidBrush(COLORREF color) {
 
 TWnd::TWnd() = default;
 
+namespace {
+
+int layoutHolds = 0;
+// The windows whose layout waits for the holds to end.
+std::vector<TWnd*> heldLayouts;
+
+int Depth(const TWnd* window) {
+  int depth = 0;
+  for (const TWnd* above = window->Parent(); above; above = above->Parent()) ++depth;
+  return depth;
+}
+
+}  // namespace
+
+TLayoutHold::TLayoutHold() { ++layoutHolds; }
+
+TLayoutHold::~TLayoutHold() {
+  if (--layoutHolds > 0) return;
+  std::vector<TWnd*> held = std::exchange(heldLayouts, {});
+  std::stable_sort(held.begin(), held.end(), [](const TWnd* a, const TWnd* b) { return Depth(a) < Depth(b); });
+  // A window freed meanwhile left the list; one laid out again by its container's pass is done
+  // once more here, which is cheap since nothing moves then.
+  for (TWnd* window : held) window->Relayout();
+}
+
 TWnd::~TWnd() {
+  if (FRelayoutHeld) heldLayouts.erase(std::remove(heldLayouts.begin(), heldLayouts.end(), this), heldLayouts.end());
   for (TWnd* child : FChildren) child->FParent = nullptr;
   Detach();
   if (FHandle) {
@@ -286,9 +313,12 @@ TRect TWnd::Bounds() const {
 }
 
 void TWnd::SetBounds(const TRect& bounds) {
-  if (FHandle)
-    SetWindowPos(FHandle, nullptr, bounds.Left, bounds.Top, bounds.Width, bounds.Height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+  if (!FHandle) return;
+  // Every layout pass places every child: moving a window to where it is already costs a round
+  // of messages (and under Wine a trip to the display) for nothing.
+  TRect now = Bounds();
+  if (now.Left == bounds.Left && now.Top == bounds.Top && now.Width == bounds.Width && now.Height == bounds.Height) return;
+  SetWindowPos(FHandle, nullptr, bounds.Left, bounds.Top, bounds.Width, bounds.Height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 TSize TWnd::ClientSize() const {
@@ -352,6 +382,11 @@ TRect TWnd::ContentRect() {
 
 void TWnd::Relayout() {
   if (!FHandle) return;
+  if (layoutHolds > 0) {
+    if (!std::exchange(FRelayoutHeld, true)) heldLayouts.push_back(this);
+    return;
+  }
+  FRelayoutHeld = false;
   TRect content = ContentRect();
   if (FLayout) FLayout->Place(content, Dpi());
   for (TWnd* child : FChildren)

@@ -74,6 +74,7 @@ public:
   // Arranges the children inside the content area on every resize; nullptr for none.
   void SetLayout(ILayoutItem* layout);
   ILayoutItem* Layout() const { return FLayout; }
+  // Lays the children out now, or once the outermost TLayoutHold ends.
   void Relayout();
   // The part of the client area that the layout fills (less a group box's frame ...).
   virtual TRect ContentRect();
@@ -134,6 +135,7 @@ private:
 
   HWND FHandle = nullptr;
   bool FSubclassed = false;
+  bool FRelayoutHeld = false;
   std::string FName;
   TWnd* FParent = nullptr;
   std::vector<TWnd*> FChildren;
@@ -154,3 +156,14 @@ private:
 
 // Creates a solid brush once per colour, for the life of the program.
 HBRUSH SolidBrush(COLORREF color);
+
+// While one lives, layouts that windows ask for are put off and run once when the outermost ends,
+// containers before what they hold. A window built control by control would otherwise be laid out
+// again for every control added, and each pass moves every child window. GUI thread only.
+class TLayoutHold {
+public:
+  TLayoutHold();
+  ~TLayoutHold();
+  TLayoutHold(const TLayoutHold&) = delete;
+  TLayoutHold& operator=(const TLayoutHold&) = delete;
+};

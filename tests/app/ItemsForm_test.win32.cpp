@@ -174,6 +174,38 @@ TEST_F(TItemsFormTest, EditingShowsTheItemLocksTheTypeAndCancelLeavesThePrototyp
   EXPECT_EQ(seen.Controls, (TControlValues{{"SpinEdit_Hours", "2"}, {"SpinEdit_Minutes", "30"}}));
 }
 
+// Frames are made when first shown, but each starts from its prototype as the dialog found it: the
+// main window loads rows into the prototypes (to start the planner, to save a preset) meanwhile.
+TEST_F(TItemsFormTest, FrameFirstShownLaterStartsFromThePrototypeAsTheDialogFoundIt) {
+  FindEventType("Countdown")->SetSettingsString("TIME=2:30:00;");
+  Form->SetupAddEvent();
+  TSeen seen;
+  ShowModalAndThen(*Form, [&] {
+    ClickType("Countdown");
+    seen = Look({{"SpinEdit_Hours", ""}, {"SpinEdit_Minutes", ""}});
+    PostKey(VK_ESCAPE);
+  });
+  EXPECT_EQ(seen.Controls, (TControlValues{{"SpinEdit_Hours", "0"}, {"SpinEdit_Minutes", "10"}}));
+}
+
+// A number beyond a spin edit's range, confirmed with Enter: what is saved is what the box shows.
+TEST_F(TItemsFormTest, NumberBeyondTheRangeIsShownHeldInBeforeItIsSaved) {
+  Form->SetupAddEvent();
+  std::string shown;
+  EXPECT_EQ(ShowModalAndThen(*Form, [&] {
+              ClickType("Countdown");
+              HWND hours = NamedControl(Form->GroupBox_Config.Handle(), "SpinEdit_Hours");
+              SetControlValue(hours, "99999");
+              SetFocus(hours);
+              PostKey(VK_RETURN, hours);
+            }),
+            mrOK);
+  TZeEventObject* event = Form->GetEvent();
+  ASSERT_NE(event, nullptr);
+  EXPECT_EQ(ControlValue(NamedControl(Form->GroupBox_Config.Handle(), "SpinEdit_Hours")), "9999");
+  EXPECT_EQ(event->GetSettingsString(), "TIME=9999:10:00;");
+}
+
 TEST_F(TItemsFormTest, SavingAnEditedItemWithoutChangesKeepsItsSettingsByteForByte) {
   const struct {
     bool Event;
@@ -277,9 +309,10 @@ TEST_F(TItemsFormTest, DialogTextsGoThroughTheFormTextPaths) {
     return "";
   });
   Form = std::make_unique<TForm_Items>();
+  // The window is made, and so translated, by its first setup; a frame when it is first shown.
+  Form->SetupAddAction();
   SetFormTextTranslator(nullptr);
   EXPECT_EQ(WindowText(Form->GroupBox_Config.Handle()), "Einstellungen:");
-  Form->SetupAddAction();
   EXPECT_NE(FindChild(Form->GroupBox_Config.Handle(), L"Button", "Erzwingen"), nullptr);
 }
 

@@ -151,6 +151,43 @@ TEST_F(MainFormItemsTest, EditingReplacesTheRowInPlaceAndCancelLeavesIt) {
   EXPECT_EQ(Form->EventRowCount(), 4);
 }
 
+// Keys after an add or edit act on the list of the new row: Delete right after F3 from the event
+// list removes the new action, not the event that was selected.
+TEST_F(MainFormItemsTest, AfterAnAddOrEditTheListOfTheNewRowHasTheFocus) {
+  TZeEvents events;
+  events.push_back(Countdown(10));
+  Form->SetEvents(events);
+  SelectListViewItem(Form->LV_Events, 0, true);
+  Form->LV_Events.SetFocus();
+
+  Confirm("Utilities", {});
+  PressKey(Form->LV_Events.Handle(), VK_F3);
+  EXPECT_EQ(Seen, "Add Action");
+  ASSERT_EQ(Form->ActionRowCount(), 1);
+  EXPECT_EQ(GetFocus(), Form->LV_Actions.Handle());
+  PressKey(GetFocus(), VK_DELETE);
+  EXPECT_EQ(Form->ActionRowCount(), 0);
+  EXPECT_EQ(Form->EventRowCount(), 1);
+
+  // The tool bar's button, and an edit started from the other list.
+  Confirm("Utilities", {});
+  HWND bar = Form->ToolBar_Actions.Handle();
+  SendMessageW(GetParent(bar), WM_COMMAND, MAKEWPARAM(1, BN_CLICKED), reinterpret_cast<LPARAM>(bar));
+  ASSERT_EQ(Form->ActionRowCount(), 1);
+  EXPECT_EQ(GetFocus(), Form->LV_Actions.Handle());
+  Confirm("", {{"SpinEdit_Seconds", "20"}});
+  DoubleClick(Form->LV_Events, 0);
+  EXPECT_EQ(Seen, "Edit Event");
+  EXPECT_EQ(GetFocus(), Form->LV_Events.Handle());
+
+  // A cancelled dialog leaves the focus where it was.
+  Form->LV_Actions.SetFocus();
+  Cancel();
+  PressKey(Form->LV_Actions.Handle(), VK_F2);
+  EXPECT_EQ(Seen, "Add Event");
+  EXPECT_EQ(GetFocus(), Form->LV_Actions.Handle());
+}
+
 TEST_F(MainFormItemsTest, WhileMonitoringRunsTheListsOpenNoDialog) {
   TZeEvents events;
   events.push_back(Countdown(3600));

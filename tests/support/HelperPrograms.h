@@ -17,8 +17,8 @@ bool WaitUntil(const std::function<bool()>& condition);
 // Options are "--hidden" and "--hang" (tests/helpers/TestWindow.h).
 // A title that no other test uses: the words, then this process's id.
 std::string UniqueWindowTitle(const std::string& words);
-// Starts the helper with the options and Title and waits until its window exists (and, unless
-// hidden, is shown); the window's handle, or 0 when it did not appear.
+// Starts the helper with the options and Title and waits until its window exists; the window's
+// handle, or 0 when it did not appear.
 uintptr_t StartWindowHelper(const std::string& helper, const std::string& title,
                             const std::vector<std::string>& options = {});
 // The id of the process that owns the window.

@@ -46,10 +46,17 @@ uintptr_t StartWindowHelper(const std::string& helper, const std::string& title,
   RunExecutable(HelperProgramPath(helper), "", parameters, false);
   // The exact lookup sends the window nothing, so it also finds a window that does not answer.
   HWND window = nullptr;
-  WaitUntil([&] { return (window = FindWindowW(nullptr, Widen(title).c_str())) != nullptr; });
-  // The window exists before the helper shows it, and a mask looks at visible windows only.
-  bool hidden = std::find(options.begin(), options.end(), "--hidden") != options.end();
-  if (window && !hidden) WaitUntil([&] { return IsWindowVisible(window) != FALSE; });
+  if (!WaitUntil([&] { return (window = FindWindowW(nullptr, Widen(title).c_str())) != nullptr; })) return 0;
+  // The window exists before it shows and before its loop runs: searches by mask look only at
+  // visible windows that answer.
+  auto has = [&](const char* option) { return std::find(options.begin(), options.end(), option) != options.end(); };
+  if (!has("--hidden")) WaitUntil([&] { return IsWindowVisible(window) != FALSE; });
+  if (!has("--hang")) {
+    WaitUntil([&] {
+      DWORD_PTR result = 0;
+      return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 1000, &result) != 0;
+    });
+  }
   return reinterpret_cast<uintptr_t>(window);
 }
 

@@ -140,6 +140,28 @@ TEST_F(TControlsTest, UpdatePassCarriesTheActionStateToMenuItemAndToolButton) {
   Form.Hide();
 }
 
+TEST_F(TControlsTest, MemoShowsItsScrollBarOnlyWhileTheTextNeedsIt) {
+  TEdit memo;
+  memo.Create({.Parent = &Form, .Name = "Memo_Text", .Multiline = true, .WantReturns = true});
+  memo.SetBounds({0, 0, 200, 80});
+  auto scrolls = [&] { return (GetWindowLongW(memo.Handle(), GWL_STYLE) & WS_VSCROLL) != 0; };
+  EXPECT_FALSE(scrolls());
+  memo.SetText("One line");
+  EXPECT_FALSE(scrolls());
+  std::string many;
+  for (int i = 0; i < 20; ++i) many += "Line " + std::to_string(i) + "\r\n";
+  memo.SetText(many);
+  EXPECT_TRUE(scrolls());
+  memo.SetText("Short again");
+  EXPECT_FALSE(scrolls());
+  // Typed text, and a memo made higher than its text.
+  SendMessageW(memo.Handle(), EM_SETSEL, -1, -1);
+  SendMessageW(memo.Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Widen(many).c_str()));
+  EXPECT_TRUE(scrolls());
+  memo.SetBounds({0, 0, 200, 600});
+  EXPECT_FALSE(scrolls());
+}
+
 TEST_F(TControlsTest, SpinEditHoldsTheWholeSigned32BitRange) {
   TSpinEdit spin;
   spin.Create({.Parent = &Form, .Name = "SpinEdit_Value", .MinValue = INT32_MIN, .MaxValue = INT32_MAX, .Value = 0});
@@ -171,6 +193,22 @@ TEST_F(TControlsTest, SpinEditHoldsTheWholeSigned32BitRange) {
 
   spin.SetRange(0, 9999);  // a value outside the new range is pulled in
   EXPECT_EQ(spin.Value(), 0);
+
+  // A number typed beyond the range reads as the range's end, and the edit shows that end as soon
+  // as the value is read (Enter in a dialog reads it) and when the edit loses the focus.
+  HWND edit = GetWindow(spin.Handle(), GW_CHILD);
+  SetWindowTextW(edit, L"99999");
+  EXPECT_EQ(WindowText(edit), "99999");
+  EXPECT_EQ(spin.Value(), 9999);
+  EXPECT_EQ(WindowText(edit), "9999");
+  TEdit other;
+  other.Create({.Parent = &Form, .Name = "Edit_Other"});
+  Form.Show();
+  SetFocus(edit);
+  SetWindowTextW(edit, L"-5");
+  SetFocus(other.Handle());
+  EXPECT_EQ(WindowText(edit), "0");
+  Form.Hide();
 }
 
 TEST_F(TControlsTest, RadioGroupMayHaveNoneSelectedAndKeepsAtMostOne) {

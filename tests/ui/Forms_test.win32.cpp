@@ -203,4 +203,130 @@ TEST_F(TFormTest, LayoutKeepsControlsInsideTheFormAndApartAtEachDpi) {
   form.Hide();
 }
 
+// Layouts asked for while a window is built run once, when the outermost hold ends; a window freed
+// meanwhile is left out.
+TEST_F(TFormTest, LayoutsAskedForDuringAHoldRunOnceWhenItEnds) {
+  struct TCounting : ILayoutItem {
+    TSize IdealSize(int) override { return {10, 10}; }
+    void Place(const TRect& bounds, int) override {
+      ++Placed;
+      Width = bounds.Width;
+    }
+    int Placed = 0, Width = 0;
+  } outer, inner;
+  TForm form;
+  TPanel panel;
+  {
+    TLayoutHold hold;
+    form.Create({.Name = "TForm_Held", .Caption = "Held", .ClientWidth = 200, .ClientHeight = 100});
+    form.SetLayout(&outer);
+    panel.Create({.Parent = &form, .Name = "Panel_Held"});
+    panel.SetLayout(&inner);
+    {
+      TLayoutHold nested;
+      auto freed = std::make_unique<TPanel>();
+      freed->Create({.Parent = &form, .Name = "Panel_Freed"});
+      freed->SetLayout(&inner);
+      form.Relayout();
+    }
+    EXPECT_EQ(outer.Placed, 0);
+    EXPECT_EQ(inner.Placed, 0);
+  }
+  EXPECT_EQ(outer.Placed, 1);
+  EXPECT_EQ(outer.Width, form.ClientSize().Width);
+  EXPECT_EQ(inner.Placed, 1);
+  form.Relayout();
+  EXPECT_EQ(outer.Placed, 2);
+}
+
+// The input that closes a modal dialog, sent as the user's own (through the input queue), must not
+// act on the window beneath: Enter held down repeats there, where it may mean Edit; a quick second
+// click after the closing one may arrive as a double-click.
+class TModalInputTest : public TFormTest {
+protected:
+  // A window that records the mouse messages it receives and the Enter key-downs of its form.
+  class TRecorder : public TPanel {
+  public:
+    std::vector<UINT> Mouse;
+
+  protected:
+    LRESULT WndProc(UINT msg, WPARAM wParam, LPARAM lParam) override {
+      if (msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK) Mouse.push_back(msg);
+      return TPanel::WndProc(msg, wParam, lParam);
+    }
+  };
+
+  void SetUp() override {
+    TFormTest::SetUp();
+    Main.Create({.Name = "TForm_Beneath", .Caption = "Beneath", .ClientWidth = 300, .ClientHeight = 200});
+    Recorder.Create({.Parent = &Main, .Name = "Panel_Recorder"});
+    Recorder.SetBounds({0, 0, 300, 200});
+    Main.OnKeyDown = [this](TShortCut key) {
+      if (key == ShortCut(VK_RETURN)) ++EntersBeneath;
+      return false;
+    };
+    Main.Show();
+    Recorder.SetFocus();
+  }
+  void TearDown() override { Main.Hide(); }
+
+  static void Key(WORD key, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &input, sizeof input);
+  }
+  static void Click(HWND window) {
+    RECT rect;
+    GetWindowRect(window, &rect);
+    SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    INPUT input[2]{};
+    input[0].type = input[1].type = INPUT_MOUSE;
+    input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, input, sizeof input[0]);
+  }
+  static void Pump() {
+    for (int i = 0; i < 10; ++i) {
+      Application().ProcessMessages();
+      Sleep(10);
+    }
+  }
+
+  TForm Main;
+  TRecorder Recorder;
+  int EntersBeneath = 0;
+};
+
+TEST_F(TModalInputTest, RestOfTheKeyThatClosedTheDialogDoesNotReachTheWindowBeneath) {
+  TTestDialog dialog;
+  EXPECT_EQ(ShowModalAndThen(dialog, [] { Key(VK_RETURN, false); }), mrOK);
+  Key(VK_RETURN, false);  // held: the key repeats
+  Key(VK_RETURN, true);
+  Pump();
+  EXPECT_EQ(EntersBeneath, 0);
+  // Once released, the key is the window's again.
+  Key(VK_RETURN, false);
+  Key(VK_RETURN, true);
+  Pump();
+  EXPECT_EQ(EntersBeneath, 1);
+}
+
+TEST_F(TModalInputTest, DoubleClickPairedWithTheClosingClickIsAFirstClickBeneath) {
+  TTestDialog dialog;
+  EXPECT_EQ(ShowModalAndThen(dialog, [&] { Click(dialog.Button_OK.Handle()); }), mrOK);
+  PostMessageW(Recorder.Handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(10, 10));
+  PostMessageW(Recorder.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+  Pump();
+  EXPECT_EQ(Recorder.Mouse, std::vector<UINT>{WM_LBUTTONDOWN});
+  // A double-click of the window's own stays one.
+  Recorder.Mouse.clear();
+  PostMessageW(Recorder.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+  PostMessageW(Recorder.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+  PostMessageW(Recorder.Handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(10, 10));
+  Pump();
+  EXPECT_EQ(Recorder.Mouse, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}));
+}
+
 }  // namespace

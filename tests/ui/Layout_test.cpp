@@ -81,6 +81,51 @@ TEST(Layout, ColumnAsksWrappingTextForItsHeightAtTheGivenWidth) {
   EXPECT_RECT(button.Placed, 50, 30, 50, 20);
 }
 
+// A message box: an icon beside a text that wraps, in a column above a button. The text must not
+// be cut to the row's one-line height wherever the row stands.
+TEST(Layout, RowGivesWrappingTextTheHeightOfItsTextAtTheWidthItGets) {
+  TFakeItem icon(32, 32), text(300, 10, true), button(50, 20);
+  TBox row(TBox::TDirection::Row, 12);
+  row.Add(icon, {.Align = TAlign::Start}).Add(text, {.Stretch = 1});
+  TBox column(TBox::TDirection::Column, 6);
+  column.Add(row).Add(button, {.Align = TAlign::End});
+
+  // 100 pixels leave the text 56: six lines of 10.
+  EXPECT_EQ(row.HeightForWidth(100, 96), 60);
+  EXPECT_EQ(column.HeightForWidth(100, 96), 60 + 6 + 20);
+  column.Place({0, 0, 100, 86}, 96);
+  EXPECT_RECT(icon.Placed, 0, 0, 32, 32);
+  EXPECT_RECT(text.Placed, 44, 0, 56, 60);
+  EXPECT_RECT(button.Placed, 50, 66, 50, 20);
+
+  // With room for the whole text on one line the row is as high as the icon.
+  EXPECT_EQ(row.HeightForWidth(400, 96), 32);
+  // A row nested in a row asks its wrapping text too.
+  TFakeItem label(30, 10);
+  TBox outer(TBox::TDirection::Row, 0);
+  outer.Add(label).Add(row, {.Stretch = 1});
+  EXPECT_EQ(outer.HeightForWidth(130, 96), 60);
+  outer.Place({0, 0, 130, 60}, 96);
+  EXPECT_RECT(text.Placed, 74, 0, 56, 60);
+}
+
+// The ideal size of a box holds the wrapped height of a text at the text's own ideal width.
+TEST(Layout, IdealSizeOfABoxHoldsTheWrappedHeightOfItsTexts) {
+  struct TCappedText : TFakeItem {
+    // Ideal width capped below the text's width, as a wrapping label caps it.
+    TCappedText() : TFakeItem(100, 10, true) {}
+    int HeightForWidth(int width, int) override { return width >= 300 ? 10 : (300 + width - 1) / width * 10; }
+  } text;
+  TFakeItem icon(16, 16);
+  TBox row(TBox::TDirection::Row, 12);
+  row.Add(icon).Add(text);
+  EXPECT_EQ(row.IdealSize(96).Height, 30);
+  EXPECT_EQ(row.IdealSize(96).Width, 16 + 12 + 100);
+  TBox column(TBox::TDirection::Column, 0);
+  column.Add(text);
+  EXPECT_EQ(column.IdealSize(96).Height, 30);
+}
+
 TEST(Layout, DesignedLengthsScaleWithTheDpiButItemSizesDoNot) {
   TFakeItem a(20, 10), b(20, 10);
   TBox row(TBox::TDirection::Row, 6, 8);

@@ -113,8 +113,10 @@ template <typename TItem>
 class TConfigFrame : public TFrame, public IPlannerFrame, public IPlannerFrameSettings {
 public:
   using TConfig = typename TItem::TConfig;
+  // Lets the frame list find the frame of an item before the frame is made.
+  using TObjectClass = TItem;
 
-  const std::type_info& GetObjectClass() const override { return typeid(TItem); }
+  const std::type_info& GetObjectClass() const override { return typeid(TObjectClass); }
   void LoadFrom(TPlannerItem item) override { Fields.Load(Cast(item).Config()); }
   void SaveTo(TPlannerItem item) override {
     TItem& target = Cast(item);

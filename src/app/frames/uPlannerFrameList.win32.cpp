@@ -17,11 +17,15 @@
 #include "app/frames/ActionSleepForm.win32.h"
 #include "app/frames/ActionUtilitiesForm.win32.h"
 #include "app/frames/ActionVolumeForm.win32.h"
+#include "app/frames/EventBatteryForm.win32.h"
 #include "app/frames/EventCPUUsageForm.win32.h"
 #include "app/frames/EventCountdownForm.win32.h"
+#include "app/frames/EventFullScreenForm.win32.h"
 #include "app/frames/EventHardDiskUsageForm.win32.h"
+#include "app/frames/EventLidForm.win32.h"
 #include "app/frames/EventNetworkUsageForm.win32.h"
 #include "app/frames/EventProcessForm.win32.h"
+#include "app/frames/EventUserInactiveForm.win32.h"
 #include "app/frames/EventWinampStopsForm.win32.h"
 #include "app/frames/EventWindowForm.win32.h"
 
@@ -49,15 +53,41 @@ TPlannerFrameList::~TPlannerFrameList() { Clear(); }
 
 void TPlannerFrameList::Clear() {
   HideCurrent();
-  FFrames.clear();
+  for (TSlot& slot : FSlots) slot.Frame.reset();
 }
 
-void TPlannerFrameList::Add(std::unique_ptr<TFrame> frame) { FFrames.push_back(std::move(frame)); }
+void TPlannerFrameList::Add(const TPlannerFrameClass& frameClass) { FSlots.push_back({frameClass, nullptr}); }
 
-TFrame* TPlannerFrameList::FindFrame(const std::type_info& itemClass) const {
-  for (const auto& frame : FFrames) {
-    auto* planner = dynamic_cast<IPlannerFrame*>(frame.get());
-    if (planner && planner->GetObjectClass() == itemClass) return frame.get();
+std::vector<std::string> TPlannerFrameList::ClassNames() const {
+  std::vector<std::string> names;
+  for (const TSlot& slot : FSlots) names.push_back(slot.Class.ClassName);
+  return names;
+}
+
+int TPlannerFrameList::FrameCount() const {
+  int count = 0;
+  for (const TSlot& slot : FSlots) count += slot.Frame != nullptr;
+  return count;
+}
+
+TFrame& TPlannerFrameList::Build(TSlot& slot) {
+  if (!slot.Frame) {
+    TLayoutHold hold;
+    std::unique_ptr<TFrame> frame = slot.Class.Create();
+    // Kept only once the hook is through, so a failed load leaves no half-made frame behind.
+    if (OnFrameCreated) OnFrameCreated(*frame);
+    slot.Frame = std::move(frame);
+  }
+  return *slot.Frame;
+}
+
+TFrame* TPlannerFrameList::FindFrame(const std::type_info& itemClass) {
+  for (TSlot& slot : FSlots) {
+    // A class that does not name its item class statically is asked through its frame.
+    if (slot.Class.ObjectClass && *slot.Class.ObjectClass != itemClass) continue;
+    TFrame& frame = Build(slot);
+    auto* planner = dynamic_cast<IPlannerFrame*>(&frame);
+    if (planner && planner->GetObjectClass() == itemClass) return &frame;
   }
   return nullptr;
 }
@@ -92,7 +122,7 @@ void TPlannerFrameList::HideCurrent() {
   if (FCurrent) HideFrame(*FCurrent);
 }
 
-IPlannerFrameSettings* TPlannerFrameList::SettingsOf(TPlannerItem item) const {
+IPlannerFrameSettings* TPlannerFrameList::SettingsOf(TPlannerItem item) {
   return dynamic_cast<IPlannerFrameSettings*>(FindFrame(ItemClass(item)));
 }
 
@@ -122,7 +152,7 @@ void TPlannerFrameClassList::Register(const TPlannerFrameClass& frameClass) {
 
 std::unique_ptr<TPlannerFrameList> TPlannerFrameClassList::CreateFrameList() const {
   auto list = std::make_unique<TPlannerFrameList>();
-  for (const TPlannerFrameClass& frameClass : FClasses) list->Add(frameClass.Create());
+  for (const TPlannerFrameClass& frameClass : FClasses) list->Add(frameClass);
   return list;
 }
 
@@ -148,11 +178,15 @@ void RegisterActionFrames(TPlannerFrameClassList& classes) {
 }
 
 void RegisterEventFrames(TPlannerFrameClassList& classes) {
+  classes.Register(FrameClass<TForm_EventBattery>());
   classes.Register(FrameClass<TForm_EventCountdown>());
   classes.Register(FrameClass<TForm_EventCPUUsage>());
   classes.Register(FrameClass<TForm_EventHardDiskUsage>());
+  classes.Register(FrameClass<TForm_EventLid>());
   classes.Register(FrameClass<TForm_EventNetworkUsage>());
   classes.Register(FrameClass<TForm_EventProcess>());
+  classes.Register(FrameClass<TForm_EventUserInactive>());
+  classes.Register(FrameClass<TForm_EventFullScreen>());
   classes.Register(FrameClass<TForm_EventWinampStops>());
   classes.Register(FrameClass<TForm_EventWindow>());
 }

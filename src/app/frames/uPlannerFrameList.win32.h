@@ -56,10 +56,11 @@ public:
 };
 
 // A frame class as the class list registers it: its name, whether it is a planner frame at all,
-// and how to make one.
+// the item class it edits when the frame type names it (T::TObjectClass), and how to make one.
 struct TPlannerFrameClass {
   std::string ClassName;
   bool IsPlannerFrame = false;
+  const std::type_info* ObjectClass = nullptr;
   std::unique_ptr<TFrame> (*Create)() = nullptr;
 };
 
@@ -67,9 +68,15 @@ struct TPlannerFrameClass {
 template <typename T>
 TPlannerFrameClass FrameClass() {
   static_assert(std::is_base_of_v<TFrame, T>);
-  return {T::ClassName, std::is_base_of_v<IPlannerFrame, T>, []() -> std::unique_ptr<TFrame> { return std::make_unique<T>(); }};
+  const std::type_info* objectClass = nullptr;
+  if constexpr (requires { typename T::TObjectClass; }) objectClass = &typeid(typename T::TObjectClass);
+  return {T::ClassName, std::is_base_of_v<IPlannerFrame, T>, objectClass,
+          []() -> std::unique_ptr<TFrame> { return std::make_unique<T>(); }};
 }
 
+// Holds the registered frame classes and makes each frame the first time it is needed, so that
+// start-up does not grow with the number of frames. A frame lives from then until the list is
+// destroyed: hiding never frees it, so it keeps its values between showings.
 class TPlannerFrameList {
 public:
   TPlannerFrameList() = default;
@@ -78,12 +85,20 @@ public:
   // Hides the current frame, then frees every frame.
   ~TPlannerFrameList();
 
+  // Hides the current frame and frees the frames made so far; the classes stay.
   void Clear();
-  void Add(std::unique_ptr<TFrame> frame);
-  const std::vector<std::unique_ptr<TFrame>>& Frames() const { return FFrames; }
+  void Add(const TPlannerFrameClass& frameClass);
+  // The registered classes' names, in registration order.
+  std::vector<std::string> ClassNames() const;
+  // How many frames have been made.
+  int FrameCount() const;
 
-  // The first frame whose object class is exactly itemClass, or nullptr.
-  TFrame* FindFrame(const std::type_info& itemClass) const;
+  // The first frame whose object class is exactly itemClass, or nullptr. A frame is made here the
+  // first time it is looked for (OnFrameCreated runs then); a frame that fails to build passes its
+  // exception on and is tried again at the next look-up.
+  TFrame* FindFrame(const std::type_info& itemClass);
+  // Runs for each frame just after it is made, before it is used.
+  std::function<void(TFrame& frame)> OnFrameCreated;
   // Shows the item's frame in the host and returns true; hides the current one and returns false
   // when the item's type has none.
   bool ShowFrameFor(TPlannerItem item, TWnd& host);
@@ -109,9 +124,14 @@ public:
   std::function<void(TPlannerFrameList& sender)> OnChange;
 
 private:
-  IPlannerFrameSettings* SettingsOf(TPlannerItem item) const;
+  struct TSlot {
+    TPlannerFrameClass Class;
+    std::unique_ptr<TFrame> Frame;
+  };
+  TFrame& Build(TSlot& slot);
+  IPlannerFrameSettings* SettingsOf(TPlannerItem item);
 
-  std::vector<std::unique_ptr<TFrame>> FFrames;
+  std::vector<TSlot> FSlots;
   TFrame* FCurrent = nullptr;
   int FUpdateCount = 0;
 };
@@ -121,8 +141,7 @@ public:
   // Raises EPlannerFrame "Frame class "<name>" is not compatible." for a class that is no
   // planner frame.
   void Register(const TPlannerFrameClass& frameClass);
-  // One frame of each class, in registration order; a frame that fails to build frees the ones
-  // made before it and its exception passes on.
+  // A list of the registered classes, in registration order; it makes no frame yet.
   std::unique_ptr<TPlannerFrameList> CreateFrameList() const;
 
 private:
@@ -131,5 +150,6 @@ private:
 
 void RegisterActionFrames(TPlannerFrameClassList& classes);
 void RegisterEventFrames(TPlannerFrameClassList& classes);
-// The frames of every type that has settings: the action frames, then the event frames.
+// The frames of every type that has settings: the action frames, then the event frames, each
+// made when it is first needed.
 std::unique_ptr<TPlannerFrameList> BuildFrameList();

@@ -158,6 +158,25 @@ TEST_F(TFramesTest, EachFrameShowsTheStoredSettingsAndSavesWhatTheControlsHold) 
       {"ScreenSaver", "", {{"RB_UseSystem", "1"}, {"RB_UseCustom", "0"}, {"CB_ScreenSavers", ""}},
        {{"RB_UseCustom", "1"}, {"CB_ScreenSavers", "D:\\Savers\\b.scr"}}, "USECUSTOM=True;CUSTOMPATH=D:\\Savers\\b.scr;"},
 
+      {"Battery",
+       "CHECKBATTERYLEVEL=False;BATTERYLEVELBELOW=True;BATTERYLEVELPERCENTAGE=5;CHECKPOWERSUPPLYSTATE=True;"
+       "POWERSUPPLYSTATEONLINE=True;",
+       {{"CheckBox_BatteryLevel", "0"}, {"SpinEdit_BatteryLevel", "5"}, {"RadioButton_Below", "1"},
+        {"RadioButton_Above", "0"}, {"CheckBox_PowerSupplyState", "1"}, {"RadioButton_Online", "1"},
+        {"RadioButton_Offline", "0"}},
+       {{"RadioButton_Offline", "1"}, {"CheckBox_BatteryLevel", "1"}, {"RadioButton_Above", "1"},
+        {"SpinEdit_BatteryLevel", "80"}},
+       "CHECKBATTERYLEVEL=True;BATTERYLEVELBELOW=False;BATTERYLEVELPERCENTAGE=80;CHECKPOWERSUPPLYSTATE=True;"
+       "POWERSUPPLYSTATEONLINE=False;"},
+      {"Lid", "CLOSES=False;", {{"RB_LidOpens", "1"}, {"RB_LidCloses", "0"}}, {{"RB_LidCloses", "1"}}, "CLOSES=True;"},
+      {"Lid", "CLOSES=True;", {{"RB_LidOpens", "0"}, {"RB_LidCloses", "1"}}, {}, "CLOSES=True;"},
+      {"FullScreen", "DETECTED=True;", {{"RadioButton_Detected", "1"}, {"RadioButton_NotDetected", "0"}},
+       {{"RadioButton_NotDetected", "1"}}, "DETECTED=False;"},
+      {"UserInactive", "TIME=1:02:03;METHOD=2;TRIGGERONACTIVITY=True;",
+       {{"SpinEdit_Hours", "1"}, {"SpinEdit_Minutes", "2"}, {"SpinEdit_Seconds", "3"}, {"ComboBox_Method", "Injection Hook"},
+        {"CheckBox_TriggerOnActivity", "1"}},
+       {{"SpinEdit_Seconds", "4"}, {"CheckBox_TriggerOnActivity", "0"}}, "TIME=1:02:04;METHOD=2;TRIGGERONACTIVITY=False;"},
+
       {"Utilities", "ACTION=3;PAUSESECONDS=10;",
        {{"RB_CloseApplication", "0"}, {"RB_RestartEvents", "0"}, {"RB_Pause", "1"}, {"SpinEdit_PauseSeconds", "10"}},
        {{"RB_CloseApplication", "1"}}, "ACTION=1;PAUSESECONDS=10;"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/frames/uPlannerFrameList.win32.h"
@@ -24,18 +25,26 @@ void Note(const std::string& what) {
 class TForm_Watching : public TFrame, public IPlannerFrame, public IPlannerFrameVisibility, public IPlannerFrameDropFiles {
 public:
   static constexpr const char* ClassName = "TForm_Watching";
-  TForm_Watching() { Create({.Name = ClassName}); }
+  using TObjectClass = TFakeAction;
+  TForm_Watching() {
+    Create({.Name = ClassName});
+    Note("made watching");
+  }
   ~TForm_Watching() override { Note("freed watching"); }
   const std::type_info& GetObjectClass() const override { return typeid(TFakeAction); }
   void VisibilityChanged(bool hidden) override { Note(hidden ? "watching hidden" : "watching shown"); }
   void DropFiles(const std::vector<std::string>& fileNames) override { Note("dropped " + fileNames.front()); }
 };
 
-// A frame for the fake event with no optional interface.
+// A frame for the fake event with no optional interface; it names its item class only through
+// GetObjectClass, so the list must make it to ask.
 class TForm_Plain : public TFrame, public IPlannerFrame {
 public:
   static constexpr const char* ClassName = "TForm_Plain";
-  TForm_Plain() { Create({.Name = ClassName}); }
+  TForm_Plain() {
+    Create({.Name = ClassName});
+    Note("made plain");
+  }
   ~TForm_Plain() override { Note("freed plain"); }
   const std::type_info& GetObjectClass() const override { return typeid(TFakeEvent); }
 };
@@ -63,8 +72,10 @@ protected:
     classes.Register(FrameClass<TForm_Plain>());
     List = classes.CreateFrameList();
     List->OnChange = [this](TPlannerFrameList&) { Note("changed"); };
-    Watching = List->Frames()[0].get();
-    Plain = List->Frames()[1].get();
+    List->OnFrameCreated = [this](TFrame& frame) { Note("loaded " + frame.Name()); };
+    Watching = List->FindFrame(typeid(TFakeAction));
+    Plain = List->FindFrame(typeid(TFakeEvent));
+    Take();
   }
   void TearDown() override {
     List.reset();
@@ -164,13 +175,57 @@ TEST_F(TFrameListTest, RegisteringAClassThatIsNoPlannerFrameFails) {
   }
 }
 
-TEST_F(TFrameListTest, FrameThatFailsToBuildFreesTheOnesMadeBefore) {
+TEST_F(TFrameListTest, FramesAreMadeOnFirstNeedOnceEachAndLoadedBeforeUse) {
+  TPlannerFrameClassList classes;
+  classes.Register(FrameClass<TForm_Watching>());
+  classes.Register(FrameClass<TForm_Plain>());
+  std::unique_ptr<TPlannerFrameList> list = classes.CreateFrameList();
+  list->OnFrameCreated = [](TFrame& frame) { Note("loaded " + frame.Name()); };
+  EXPECT_EQ(list->FrameCount(), 0);
+  EXPECT_EQ(list->ClassNames(), (TStrings{"TForm_Watching", "TForm_Plain"}));
+  EXPECT_EQ(Take(), TStrings{});
+
+  // The watching frame names its item class, so looking up the event does not make it.
+  TFrame* plain = list->FindFrame(typeid(TFakeEvent));
+  EXPECT_EQ(Take(), (TStrings{"made plain", "loaded TForm_Plain"}));
+  list->LoadFrom(Event.get());
+  EXPECT_EQ(list->FindFrame(typeid(TFakeEvent)), plain);
+  EXPECT_EQ(Take(), TStrings{});
+  EXPECT_EQ(list->FrameCount(), 1);
+
+  EXPECT_TRUE(list->ShowFrameFor(Action.get(), Host));
+  EXPECT_EQ(Take(), (TStrings{"made watching", "loaded TForm_Watching", "watching shown"}));
+  EXPECT_EQ(list->FrameCount(), 2);
+  list->OnChange = nullptr;
+  list.reset();
+  EXPECT_EQ(Take(), (TStrings{"watching hidden", "freed watching", "freed plain"}));
+}
+
+TEST_F(TFrameListTest, FrameThatFailsToBuildOrLoadFailsItsLookUpAndLeavesTheListUsable) {
   TPlannerFrameClassList classes;
   classes.Register(FrameClass<TForm_Plain>());
   classes.Register(FrameClass<TForm_Failing>());
+  std::unique_ptr<TPlannerFrameList> list = classes.CreateFrameList();
   Take();
-  EXPECT_THROW(classes.CreateFrameList(), Exception);
-  EXPECT_EQ(Take(), TStrings{"freed plain"});
+  // Only the failing frame could answer for the battery event.
+  EXPECT_THROW(list->FindFrame(typeid(TFakeBatteryEvent)), Exception);
+  EXPECT_EQ(list->FrameCount(), 1);
+  EXPECT_NE(list->FindFrame(typeid(TFakeEvent)), nullptr);
+  EXPECT_THROW(list->FindFrame(typeid(TFakeBatteryEvent)), Exception);
+
+  // A frame whose first load fails is freed and made again at the next need.
+  std::unique_ptr<TPlannerFrameList> other = classes.CreateFrameList();
+  bool fail = true;
+  other->OnFrameCreated = [&](TFrame&) {
+    if (std::exchange(fail, false)) throw Exception("Cannot load the frame");
+  };
+  EXPECT_THROW(other->LoadFrom(Event.get()), Exception);
+  EXPECT_EQ(other->FrameCount(), 0);
+  EXPECT_NE(other->FindFrame(typeid(TFakeEvent)), nullptr);
+  EXPECT_EQ(Take(), (TStrings{"made plain", "made plain", "freed plain", "made plain"}));
+  other.reset();
+  list.reset();
+  EXPECT_EQ(Take(), (TStrings{"freed plain", "freed plain"}));
 }
 
 TEST(ProgramFrames, EveryTypeWithSettingsHasAFrameForExactlyItsClassInTheFixedOrder) {
@@ -178,8 +233,8 @@ TEST(ProgramFrames, EveryTypeWithSettingsHasAFrameForExactlyItsClassInTheFixedOr
   RegisterEventTypes();
   RegisterActionTypes();
   std::unique_ptr<TPlannerFrameList> list = BuildFrameList();
-  std::vector<std::string> names;
-  for (const auto& frame : list->Frames()) names.push_back(frame->Name());
+  EXPECT_EQ(list->FrameCount(), 0);
+  TStrings names = list->ClassNames();
   EXPECT_EQ(names, (TStrings{
                              "TForm_ActionCloseWindow",
                              "TForm_ActionHibernate",
@@ -198,11 +253,15 @@ TEST(ProgramFrames, EveryTypeWithSettingsHasAFrameForExactlyItsClassInTheFixedOr
                              "TForm_ActionSleep",
                              "TForm_ActionUtilities",
                              "TForm_ActionVolume",
+                             "TForm_EventBattery",
                              "TForm_EventCountdown",
                              "TForm_EventCPUUsage",
                              "TForm_EventHardDiskUsage",
+                             "TForm_EventLid",
                              "TForm_EventNetworkUsage",
                              "TForm_EventProcess",
+                             "TForm_EventUserInactive",
+                             "TForm_EventFullScreen",
                              "TForm_EventWinampStops",
                              "TForm_EventWindow",
                          }));
@@ -218,6 +277,21 @@ TEST(ProgramFrames, EveryTypeWithSettingsHasAFrameForExactlyItsClassInTheFixedOr
   };
   for (const auto& action : ActionTypes) check(action.get(), action->ID());
   for (const auto& event : EventTypes) check(event.get(), event->ID());
+  EXPECT_EQ(list->FrameCount(), static_cast<int>(names.size()));
+}
+
+// The program's frames name their item class, so a look-up makes no frame but the one it finds.
+TEST(ProgramFrames, LookingUpOneTypeMakesOnlyItsFrame) {
+  Application().Initialize();
+  RegisterEventTypes();
+  RegisterActionTypes();
+  std::unique_ptr<TPlannerFrameList> list = BuildFrameList();
+  TFrame* countdown = list->FindFrame(ItemClass(FindEventType("Countdown")));
+  ASSERT_NE(countdown, nullptr);
+  EXPECT_EQ(countdown->Name(), "TForm_EventCountdown");
+  EXPECT_EQ(list->FrameCount(), 1);
+  EXPECT_EQ(list->FindFrame(ItemClass(FindActionType("Lock"))), nullptr);
+  EXPECT_EQ(list->FrameCount(), 1);
 }
 
 }  // namespace
