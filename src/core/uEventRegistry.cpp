@@ -11,9 +11,12 @@
 #include "items/events/uEventOnTime.h"
 #include "items/events/uEventPingStops.h"
 #include "items/events/uEventPort.h"
+#include "items/events/uEventProcess.h"
 #include "items/events/uEventProgramOutput.h"
 #include "items/events/uEventUserInactive.h"
 #include "items/events/uEventWeekly.h"
+#include "items/events/uEventWinampStops.h"
+#include "items/events/uEventWindow.h"
 #include "lib/SysUtils.h"
 
 TZeEvents EventTypes;
@@ -27,11 +30,14 @@ void RegisterEventTypes() {
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventCountdown>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventOnTime>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventWeekly>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventWinampStops>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventCPUUsage>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventNetworkUsage>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventHardDiskUsage>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventUserInactive>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventBattery>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventWindow>());
+  AddEventType(EventTypes, TZeEventObject::Create<TZeEventProcess>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventProgramOutput>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventPingStops>());
   AddEventType(EventTypes, TZeEventObject::Create<TZeEventPort>());

@@ -9,3 +9,7 @@ int32_t RunExecutable(const std::string& executable, const std::string&, const s
 int32_t RunCommandLine(const std::string& commandLine, const std::string&, bool) {
   throw EProcess("Starting \"" + commandLine + "\" needs Windows");
 }
+
+// This side lists no processes of its own, so none is ever found running.
+bool ListProcesses(TProcessList&) { return false; }
+bool IsProcessRunning(const std::string&, uint32_t) { return false; }

@@ -18,12 +18,14 @@ TPlannedAction PlannedAction(std::string settings) {
   return {[]() -> std::unique_ptr<TZeActionObject> { return TZeActionObject::Create<T>(); }, std::move(settings)};
 }
 
-inline void PlanCountdown(TZePlanner& planner, std::string countdown, std::vector<TPlannedAction> actions) {
-  planner.OnBeforeStart = [&planner, countdown, actions] {
+// The same with one event of type TEvent and the given settings.
+template <typename TEvent>
+void PlanEvent(TZePlanner& planner, std::string settings, std::vector<TPlannedAction> actions) {
+  planner.OnBeforeStart = [&planner, settings, actions] {
     planner.Clear();
     TZeEvents events;
-    events.push_back(TZeEventObject::Create<TZeEventCountdown>());
-    events.back()->SetSettingsString(countdown);
+    events.push_back(TZeEventObject::Create<TEvent>());
+    events.back()->SetSettingsString(settings);
     planner.SetEvents(std::move(events));
     TZeActions made;
     for (const TPlannedAction& action : actions) {
@@ -32,4 +34,8 @@ inline void PlanCountdown(TZePlanner& planner, std::string countdown, std::vecto
     }
     planner.SetActions(std::move(made));
   };
+}
+
+inline void PlanCountdown(TZePlanner& planner, std::string countdown, std::vector<TPlannedAction> actions) {
+  PlanEvent<TZeEventCountdown>(planner, std::move(countdown), std::move(actions));
 }

@@ -28,9 +28,12 @@
 #include "app/frames/EventOnTimeForm.win32.h"
 #include "app/frames/EventPingStopsForm.win32.h"
 #include "app/frames/EventPortForm.win32.h"
+#include "app/frames/EventProcessForm.win32.h"
 #include "app/frames/EventProgramOutputForm.win32.h"
 #include "app/frames/EventUserInactiveForm.win32.h"
 #include "app/frames/EventWeeklyForm.win32.h"
+#include "app/frames/EventWinampStopsForm.win32.h"
+#include "app/frames/EventWindowForm.win32.h"
 
 namespace {
 
@@ -191,9 +194,12 @@ void RegisterEventFrames(TPlannerFrameClassList& classes) {
   classes.Register(FrameClass<TForm_EventOnTime>());
   classes.Register(FrameClass<TForm_EventPingStops>());
   classes.Register(FrameClass<TForm_EventPort>());
+  classes.Register(FrameClass<TForm_EventProcess>());
   classes.Register(FrameClass<TForm_EventUserInactive>());
   classes.Register(FrameClass<TForm_EventFullScreen>());
   classes.Register(FrameClass<TForm_EventWeekly>());
+  classes.Register(FrameClass<TForm_EventWinampStops>());
+  classes.Register(FrameClass<TForm_EventWindow>());
   classes.Register(FrameClass<TForm_EventProgramOutput>());
 }
 

@@ -135,6 +135,17 @@ TEST_F(TFramesTest, EachFrameShowsTheStoredSettingsAndSavesWhatTheControlsHold) 
        "COMMANDLINE=;WORKINGDIRECTORY=;EXECUTEINTERVAL=0;EXITCODE=-1;NEGATEEXITCODE=False;"},
       {"ProgramOutput", "EXITCODE=-1;", {}, {{"SpinEdit_ExitCode", "2"}, {"Edit_Command", "probe.exe"}},
        "COMMANDLINE=probe.exe;WORKINGDIRECTORY=;EXECUTEINTERVAL=0;EXITCODE=2;NEGATEEXITCODE=False;"},
+      {"Window", "TITLE=*Editor;INTERVAL=30;OPENS=True;",
+       {{"ComboBox_Titles", "*Editor"}, {"RB_Opens", "1"}, {"RB_Closes", "0"}, {"SpinEdit_CheckInterval", "30"}},
+       {{"RB_Closes", "1"}}, "TITLE=*Editor;INTERVAL=30;OPENS=False;"},
+      // A missing "Opens" shows as waiting for a close; an interval of 0 shows 1 and stays 0 untouched.
+      {"Window", "TITLE=Report;", {{"RB_Closes", "1"}, {"SpinEdit_CheckInterval", "1"}},
+       {{"ComboBox_Titles", "Report [draft]"}}, "TITLE=Report [draft];INTERVAL=0;OPENS=False;"},
+      {"Process", "PROCESSNAME=backup.exe;INTERVAL=5;STARTS=False;",
+       {{"ProcessesList", "backup.exe"}, {"RB_Starts", "0"}, {"RB_Stops", "1"}, {"SpinEdit_CheckInterval", "5"}},
+       {{"RB_Starts", "1"}, {"SpinEdit_CheckInterval", "60"}}, "PROCESSNAME=backup.exe;INTERVAL=60;STARTS=True;"},
+      {"WinampStops", "SECONDS=10;", {{"SpinEdit_CheckInterval", "10"}}, {{"SpinEdit_CheckInterval", "3"}}, "SECONDS=3;"},
+      {"WinampStops", "SECONDS=100000;", {{"SpinEdit_CheckInterval", "86400"}}, {}, "SECONDS=100000;"},
 
       {"Message", "TEXT=Backup done;SECONDS=125;STAYONTOP=True;DISABLEEXIT=True;",
        {{"Memo_Message", "Backup done"}, {"SpinEdit_Minutes", "2"}, {"SpinEdit_Seconds", "5"}, {"CB_StayOnTop", "1"},
@@ -291,6 +302,8 @@ TEST_F(TFramesTest, DroppingDownRefillsTheListsAndKeepsTheTypedText) {
   } cases[] = {
       {"CloseWindow", "ComboBox_WindowTitle", title},
       {"KillProcess", "ComboBox_ProcessName", "show_window.exe"},
+      {"Window", "ComboBox_Titles", title},
+      {"Process", "ProcessesList", "show_window.exe"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ID);

@@ -263,9 +263,12 @@ TEST(ProgramFrames, EveryTypeWithSettingsHasAFrameForExactlyItsClassInTheFixedOr
                              "TForm_EventOnTime",
                              "TForm_EventPingStops",
                              "TForm_EventPort",
+                             "TForm_EventProcess",
                              "TForm_EventUserInactive",
                              "TForm_EventFullScreen",
                              "TForm_EventWeekly",
+                             "TForm_EventWinampStops",
+                             "TForm_EventWindow",
                              "TForm_EventProgramOutput",
                          }));
   auto check = [&](TPlannerItem item, const std::string& id) {
