@@ -461,14 +461,13 @@ private:
 
 TPOFile TPOFile::FromText(std::string_view text) {
   TPOFile file;
-  bool headerSeen = false;
   std::unordered_set<std::string> seen;
   for (auto& [entry, fuzzy] : TPOParser(text).Parse()) {
     bool isHeader = entry.Id.empty() && entry.Context.empty();
     if (isHeader) {
       // gettext keeps the header of a catalog even while it is marked fuzzy.
-      if (headerSeen) throw EPOFileError("Invalid catalog: two headers");
-      headerSeen = true;
+      if (file.FHasHeader) throw EPOFileError("Invalid catalog: two headers");
+      file.FHasHeader = true;
       file.FHeader = entry.Translations.front();
       continue;
     }

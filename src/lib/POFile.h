@@ -55,6 +55,7 @@ public:
 
   // The translation of the empty message id: the "Name: value" lines of the header.
   const std::string& Header() const { return FHeader; }
+  bool HasHeader() const { return FHasHeader; }
   // The value of one header line, found by its name ignoring letter case; empty when absent.
   std::string HeaderField(std::string_view name) const;
   const TPluralForms& PluralForms() const { return FPlural; }
@@ -76,6 +77,7 @@ private:
   const TPOEntry* Lookup(std::string_view identifier, std::string_view original) const;
 
   std::string FHeader;
+  bool FHasHeader = false;
   TPluralForms FPlural;
   std::vector<TPOEntry> FEntries;
   std::unordered_map<std::string, size_t> FByKey;         // context "\x04" id

@@ -199,7 +199,8 @@ TEST(POFile, DamagedCatalogsNeverCrash) {
 TEST(POFile, EmptyAndCommentOnlyCatalogs) {
   EXPECT_EQ(TPOFile::FromText("").Entries().size(), 0u);
   EXPECT_EQ(TPOFile::FromText("# only a comment\n#, fuzzy\n").Entries().size(), 0u);
-  EXPECT_EQ(TPOFile::FromText("\xEF\xBB\xBF").Header(), "");
+  EXPECT_FALSE(TPOFile::FromText("\xEF\xBB\xBF").HasHeader());
+  EXPECT_TRUE(TPOFile::FromText("msgid \"\"\nmsgstr \"\"\n").HasHeader());
 }
 
 }  // namespace
