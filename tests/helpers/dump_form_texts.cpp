@@ -12,33 +12,19 @@
 #include "app/ItemsForm.win32.h"
 #include "app/MainForm.win32.h"
 #include "app/MessageForm.win32.h"
-#include "app/uStorage.h"
 #include "core/uActionRegistry.h"
 #include "core/uEventRegistry.h"
 #include "core/uPlanner.h"
 #include "lib/Files.h"
 #include "lib/Utf8.h"
 #include "lib/WinApi.win32.h"
+#include "support/StorageFolder.h"
 #include "ui/Application.win32.h"
 #include "ui/FormTexts.h"
 
 #include <shellapi.h>
 
 namespace {
-
-class TFolderOnly : public IStorageEnvironment {
-public:
-  explicit TFolderOnly(std::string folder) : FFolder(std::move(folder)) {}
-  std::string ExeFolder() const override { return FFolder; }
-  std::string PublicDocumentsFolder() const override { return ""; }
-  std::string DocumentsFolder() const override { return ""; }
-  std::string UserProfileFolder() const override { return ""; }
-  std::string WorkingDirectory() const override { return FFolder; }
-  std::string EnvironmentVariable(const std::string&) const override { return ""; }
-
-private:
-  std::string FFolder;
-};
 
 // No icon reaches the shell.
 class TNoTrayShell : public ITrayShell {
@@ -81,7 +67,7 @@ int main() {
     return std::string();
   });
   try {
-    InitStorage(folder + "no-redirect-file.ini", "qalvo", "Zentrio", TFolderOnly(folder));
+    UseStorageFolder(folder);
     Application().Initialize();
     CreatePlanner();
     RegisterEventTypes();
