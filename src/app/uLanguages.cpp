@@ -115,9 +115,8 @@ bool IsRightToLeftLanguage(const std::string& code) {
 }
 
 void TLanguages::ApplyTranslation(const std::string& folder, const std::string& code, const std::string& fallback) {
-  if (!IsValidCode(code)) return;
-  bool withFallback = IsValidCode(fallback);
-  std::string catalog = FirstFile(folder, "*." + code + ".po");
+  bool withCode = IsValidCode(code), withFallback = IsValidCode(fallback);
+  std::string catalog = withCode ? FirstFile(folder, "*." + code + ".po") : std::string();
   if (catalog.empty() && withFallback) catalog = FirstFile(folder, "*." + fallback + ".po");
   std::exception_ptr failure;
   if (!catalog.empty()) {
@@ -128,7 +127,8 @@ void TLanguages::ApplyTranslation(const std::string& folder, const std::string& 
     }
   }
   std::string platformFolder = JoinPath(folder, kPlatformUnit);
-  std::string platform = FirstFile(platformFolder, std::string(kPlatformCatalogName) + "." + code + ".po");
+  std::string platform =
+      withCode ? FirstFile(platformFolder, std::string(kPlatformCatalogName) + "." + code + ".po") : std::string();
   if (platform.empty() && withFallback)
     platform = FirstFile(platformFolder, std::string(kPlatformCatalogName) + "." + fallback + ".po");
   if (!platform.empty()) TranslateLCLStrings(kPlatformUnit, platform);

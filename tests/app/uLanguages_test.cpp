@@ -69,6 +69,7 @@ TEST_F(LanguagesTest, ApplyFindsTheCatalogOfTheCodeOrItsLanguage) {
       {"*", "Hello", "Cancel"},  // codes that are no language tags are not searched for
       {"../de", "Hello", "Cancel"},
       {"[d]e", "Hello", "Cancel"},
+      {"de_*", "Hallo", "Platform!"},  // its language part still counts
   };
   for (const TCase& c : cases) {
     ClearTranslation();

@@ -1,5 +1,7 @@
 // A language applied at start reaches the windows built afterwards: their designed texts come
-// from the catalog and a right-to-left language mirrors them.
+// from the catalog. (The mirroring of a right-to-left language is tested on the real program, in
+// a process of its own: the 64-bit Wine crashes a later test of this process once it has shown
+// mirrored windows.)
 #include <gtest/gtest.h>
 
 #include "app/MessageForm.win32.h"
@@ -46,27 +48,12 @@ TEST_F(LanguagesOnFormsTest, AFormBuiltAfterTheLanguageShowsItsTexts) {
   EXPECT_FALSE(Mirrored(form.Handle()));
 }
 
-TEST_F(LanguagesOnFormsTest, ARightToLeftCatalogMirrorsTheForms) {
-  WriteCatalog("zentrio.ar.po", "\xD8\xB1\xD8\xB3\xD8\xA7\xD9\x84\xD8\xA9", "\xD9\x85\xD9\x88\xD8\xA7\xD9\x81\xD9\x82");
-  Apply("ar");
-  TForm_Message form;
-  EXPECT_EQ(WindowText(form.Handle()), "\xD8\xB1\xD8\xB3\xD8\xA7\xD9\x84\xD8\xA9");
-  EXPECT_TRUE(form.RightToLeft());
-  EXPECT_TRUE(Mirrored(form.Handle()));
-  EXPECT_TRUE(GetWindowLongW(form.Handle(), GWL_EXSTYLE) & WS_EX_RTLREADING);
-}
-
-TEST_F(LanguagesOnFormsTest, TheBiDiSettingOverridesTheLanguage) {
+TEST_F(LanguagesOnFormsTest, TheBiDiSettingCanKeepARightToLeftLanguageLeftToRight) {
   WriteCatalog("zentrio.ar.po", "Risala", "Muwafiq");
   Apply("ar", "LTR");
-  TForm_Message leftToRight;
-  EXPECT_FALSE(Mirrored(leftToRight.Handle()));
-  EXPECT_EQ(WindowText(leftToRight.BB_Continue.Handle()), "Muwafiq");
-  ClearTranslation();
-  Apply("DEFAULT", "RTL");
-  TForm_Message english;
-  EXPECT_TRUE(Mirrored(english.Handle()));
-  EXPECT_EQ(WindowText(english.BB_Continue.Handle()), "&OK");
+  TForm_Message form;
+  EXPECT_FALSE(Mirrored(form.Handle()));
+  EXPECT_EQ(WindowText(form.BB_Continue.Handle()), "Muwafiq");
 }
 
 }  // namespace
