@@ -2,11 +2,14 @@
 // registries and the windows, runs the message loop and saves the settings at the end.
 #include <exception>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/AlarmForm.win32.h"
 #include "app/ItemsForm.win32.h"
 #include "app/MainForm.win32.h"
 #include "app/MessageForm.win32.h"
+#include "app/uLanguages.h"
 #include "app/uSettings.h"
 #include "app/uStorage.h"
 #include "core/uActionRegistry.h"
@@ -15,9 +18,11 @@
 #include "core/uQuickActionRegistry.h"
 #include "items/actions/uActionHangUp.h"
 #include "items/actions/uSystemPower.h"
+#include "lib/SysUtils.h"
 #include "lib/WinApi.win32.h"
 #include "services/uAudioMute.h"
 #include "services/uDisplayUtils.win32.h"
+#include "services/uFolders.h"
 #include "services/uSoundPlayback.h"
 #include "ui/Application.win32.h"
 #include "ui/Forms.win32.h"
@@ -27,13 +32,24 @@ namespace {
 constexpr char kRedirectFileName[] = "Storage.ini";
 constexpr char kMaker[] = "qalvo";
 constexpr char kProduct[] = "Zentrio";
+constexpr char kLanguagesFolder[] = "data\\Languages";
 
 int RunProgram() {
   InitStorage(kRedirectFileName, kMaker, kProduct);
   LoadAppSettings(GetSettingsFileName());
+  // Before any window, so that every form is built with its translated texts and direction. A
+  // broken catalog is reported once the error box can be shown; the program runs in English.
+  std::string languageError;
+  try {
+    LanguageManager.Apply(GetExeFolder() + kLanguagesFolder, LanguageCode, BiDiCode);
+  } catch (const Exception& e) {
+    languageError = e.what();
+  }
+  if (std::optional<bool> rightToLeft = LanguageManager.RightToLeft()) Application().SetRightToLeft(*rightToLeft);
 
   Application().Initialize();
   Application().SetTitle(kProduct);
+  if (!languageError.empty()) Application().ShowException(languageError);
 
   CreatePlanner();
   RegisterEventTypes();

@@ -14,8 +14,8 @@ void TAction::Create(const TCreateArgs& args) {
   FList = args.List;
   FName = args.Name;
   std::string form = FList && FList->Owner() ? FList->Owner()->Name() : "";
-  FCaption = FormText(form, FName, "Caption", args.Caption);
-  FHint = FormText(form, FName, "Hint", args.Hint);
+  FCaption = ComponentText(form, FName, "Caption", args.Caption);
+  FHint = ComponentText(form, FName, "Hint", args.Hint);
   FShortCut = args.ShortCut;
   FImageIndex = args.ImageIndex;
   OnExecute = args.OnExecute;

@@ -30,6 +30,10 @@ public:
 
   const std::string& Title() const { return FTitle; }
   void SetTitle(const std::string& title) { FTitle = title; }
+  // The program's text direction: every form created afterwards is mirrored and reads right to
+  // left while it is set. Decided once at start-up, before the first form.
+  bool RightToLeft() const { return FRightToLeft; }
+  void SetRightToLeft(bool rightToLeft) { FRightToLeft = rightToLeft; }
   // Closing the main form ends the program.
   TForm* MainForm() const { return FMainForm; }
   void SetMainForm(TForm* form) { FMainForm = form; }
@@ -54,6 +58,7 @@ private:
   std::string FTitle = "Zentrio";
   TForm* FMainForm = nullptr;
   bool FShowingException = false;
+  bool FRightToLeft = false;
   HWND FParking = nullptr;
   std::vector<TActionList*> FActionLists;
 };

@@ -218,7 +218,7 @@ bool TPageControl::TTabs::Notify(NMHDR& header, LRESULT&) {
 
 TPanel& TPageControl::AddPage(const std::string& name, const std::string& caption) {
   TWnd* root = NameRoot();
-  std::wstring text = Widen(FormText(root ? root->Name() : "", name, "Caption", caption));
+  std::wstring text = Widen(ComponentText(root ? root->Name() : "", name, "Caption", caption));
   TCITEMW item{};
   item.mask = TCIF_TEXT;
   item.pszText = text.data();

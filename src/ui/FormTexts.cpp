@@ -21,3 +21,9 @@ std::string FormText(std::string_view form, std::string_view component, std::str
   std::string translated = translator(FormTextPath(form, component, property), designed);
   return translated.empty() ? std::string(designed) : translated;
 }
+
+std::string ComponentText(std::string_view form, std::string_view component, std::string_view property,
+                          std::string_view designed) {
+  if (component.empty()) return std::string(designed);
+  return FormText(form, component, property, designed);
+}

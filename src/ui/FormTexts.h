@@ -17,3 +17,7 @@ std::string FormTextPath(std::string_view form, std::string_view component, std:
 // empty texts are never translated.
 std::string FormText(std::string_view form, std::string_view component, std::string_view property,
                      std::string_view designed);
+// The text of a component of a form: as FormText, except that a component without a name keeps
+// its designed text (it would otherwise take the form's own text of that property).
+std::string ComponentText(std::string_view form, std::string_view component, std::string_view property,
+                          std::string_view designed);

@@ -163,10 +163,11 @@ void TForm::Create(const TCreateArgs& args) {
   }
   if (args.ShowInTaskBar) exStyle |= WS_EX_APPWINDOW;
   if (args.TopMost) exStyle |= WS_EX_TOPMOST;
-  if (args.RightToLeft) exStyle |= WS_EX_LAYOUTRTL | WS_EX_RTLREADING;
+  bool rightToLeft = args.RightToLeft || Application().RightToLeft();
+  if (rightToLeft) exStyle |= WS_EX_LAYOUTRTL | WS_EX_RTLREADING;
   SetNameRoot();
   FShowInTaskBar = args.ShowInTaskBar;
-  FRightToLeft = args.RightToLeft;
+  FRightToLeft = rightToLeft;
   FPosition = args.Position;
   FClientWidth = args.ClientWidth;
   FClientHeight = args.ClientHeight;

@@ -49,7 +49,7 @@ TMenuItem::TMenuItem(TMenuItem* parent, const TCreateArgs& args)
   } else {
     FOwnAction = std::make_unique<TAction>();
     FOwnAction->Create({.Name = args.Name,
-                        .Caption = FormText(nameRoot ? nameRoot->Name() : "", args.Name, "Caption", args.Caption),
+                        .Caption = ComponentText(nameRoot ? nameRoot->Name() : "", args.Name, "Caption", args.Caption),
                         .ShortCut = args.ShortCut,
                         .OnExecute = args.OnClick});
     BindAction(FOwnAction.get());

@@ -41,9 +41,9 @@ int TToolBar::AddButton(const TButtonArgs& args) {
       std::string form = root ? root->Name() : "";
       added.OwnAction = std::make_unique<TAction>();
       added.OwnAction->Create({.Name = args.Name,
-                               .Caption = FormText(form, args.Name, "Caption", args.Caption),
+                               .Caption = ComponentText(form, args.Name, "Caption", args.Caption),
                                .ImageIndex = args.ImageIndex,
-                               .Hint = FormText(form, args.Name, "Hint", args.Hint),
+                               .Hint = ComponentText(form, args.Name, "Hint", args.Hint),
                                .OnExecute = args.OnClick});
     }
     Bind(added, args.Action ? *args.Action : *added.OwnAction);

@@ -129,4 +129,42 @@ TEST(Program, RunThatEndsByClosingTheProgramEndsTheProcess) {
   EXPECT_TRUE(FileExists(copy.Storage / "Settings.ini"));
 }
 
+// The language of the settings, applied before the first window: a catalog in data\Languages
+// beside the program translates the main window, and a right-to-left language mirrors it.
+TEST(Program, ShowsTheMainWindowInTheLanguageOfTheSettings) {
+  struct TCase {
+    const char* Code;
+    const char* BiDi;
+    const char* Catalog;
+    const char* Title;
+    bool Mirrored;
+  };
+  const TCase cases[] = {
+      {"de", "", "zentrio.de.po", "Zentrio Deutsch", false},
+      {"ar_EG", "", "zentrio.ar.po", "\xD8\xB2\xD9\x86\xD8\xAA\xD8\xB1\xD9\x8A\xD9\x88", true},
+      {"DEFAULT", "RTL", "zentrio.de.po", "Zentrio", true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Code);
+    ProgramCopy copy(std::string("[General]\r\nShowTrayMessages=0\r\nLanguageCode=") + c.Code + "\r\nBiDiCode=" + c.BiDi +
+                         "\r\n",
+                     "[General]\r\nLogic=0\r\n");
+    ForceDirectories(copy.Folder / "data\\Languages");
+    std::string title = c.Catalog == std::string("zentrio.de.po") ? "Zentrio Deutsch" : c.Title;
+    WriteFileAtomically(copy.Folder / "data\\Languages\\" + c.Catalog,
+                        "msgid \"\"\nmsgstr \"Language: x\\n\"\n\nmsgctxt \"TFORM_MAIN.CAPTION\"\nmsgid \"Zentrio\"\nmsgstr \"" +
+                            title + "\"\n");
+
+    ProgramRun program(copy.Exe);
+    HWND window = WaitForMainWindow(program.Id());
+    ASSERT_NE(window, nullptr);
+    wchar_t text[256] = {};
+    GetWindowTextW(window, text, 256);
+    EXPECT_EQ(Narrow(text), c.Title);
+    EXPECT_EQ((GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0, c.Mirrored);
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(), 0u);
+  }
+}
+
 }  // namespace

@@ -29,6 +29,15 @@ TEST(FormTexts, TranslatorSeesThePathAndMayReplaceTheText) {
   EXPECT_EQ(asked, (std::vector<std::string>{"TFORM_X.BUTTON_OK.CAPTION=&OK", "TFORM_X.LABEL1.CAPTION=Name:"}));
 }
 
+TEST(FormTexts, ComponentsWithoutANameKeepTheirText) {
+  TTranslatorScope scope([](std::string_view path, std::string_view) -> std::string {
+    return path == "TFORM_X.CAPTION" ? "Fenster" : "Knopf";
+  });
+  EXPECT_EQ(ComponentText("TForm_X", "", "Caption", "-"), "-");
+  EXPECT_EQ(ComponentText("TForm_X", "Button_OK", "Caption", "&OK"), "Knopf");
+  EXPECT_EQ(FormText("TForm_X", "", "Caption", "Window"), "Fenster");
+}
+
 TEST(FormTexts, WithoutTranslatorTheDesignedTextStays) {
   EXPECT_EQ(FormText("TForm_X", "Button_OK", "Caption", "&OK"), "&OK");
 }

@@ -8,6 +8,7 @@
 #include "lib/DateUtils.h"
 #include "lib/Files.h"
 #include "services/uEnvironmentVariableExpander.h"
+#include "support/ScopedEnvironmentVariable.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -21,24 +22,6 @@ std::unique_ptr<TZeActionScreenshot> NewScreenshot(TScreenshotNaming naming, con
 void Touch(const std::string& path) { WriteFileAtomically(path, "x"); }
 
 void MakeFolder(const std::string& path) { ASSERT_TRUE(ForceDirectories(path)) << path; }
-
-// One environment variable set for the test's duration.
-class TScopedVariable {
-public:
-  TScopedVariable(const char* name, const std::string& value) : FName(name) { Set(value.c_str()); }
-  ~TScopedVariable() { Set(""); }
-
-private:
-  void Set(const char* value) {
-#ifdef _WIN32
-    _putenv_s(FName, value);
-#else
-    if (*value) setenv(FName, value, 1);
-    else unsetenv(FName);
-#endif
-  }
-  const char* FName;
-};
 
 // The path without its trailing delimiter.
 std::string WithoutDelimiter(const std::string& path) { return path.substr(0, path.size() - 1); }
@@ -139,7 +122,7 @@ TEST_F(ScreenshotNamesTest, StampedNamesCountOnWithinTheSameSecond) {
 }
 
 TEST_F(ScreenshotNamesTest, PathVariablesAreExpandedWhenTheExpanderIsOn) {
-  TScopedVariable shots("ZENTRIO_SHOTS", WithoutDelimiter(Folder.Path()));
+  TScopedEnvironmentVariable shots("ZENTRIO_SHOTS", WithoutDelimiter(Folder.Path()));
   auto action = NewScreenshot(TScreenshotNaming::snSequential, "%ZENTRIO_SHOTS%");
   EXPECT_EQ(action->GetFileName(), Folder / "1.jpg");
   EXPECT_EQ(action->GetDescription(), "Sequentially numbered in \"%ZENTRIO_SHOTS%\"");
