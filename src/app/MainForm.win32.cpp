@@ -47,6 +47,9 @@ enum : int {
 constexpr int kSettingsColumn = 3;
 constexpr int kTypeColumn = 4;
 
+// Posted by the constructor to finish the launch once the message loop runs.
+constexpr UINT kMsgCompleteLaunch = WM_APP + 1;
+
 constexpr int kDesignedWidth = 500;
 constexpr int kDesignedHeight = 400;
 
@@ -333,7 +336,9 @@ void TForm_Main::InitForm() {
   HookPlanner();
   TrayIcon.SetHint(Application().Title());
   SetTrayPicture(imgIdle);
-  TrayIcon.SetVisible(!HideTrayIcon);
+  // The tray icon costs the shell a round of work the user cannot see before the window shows:
+  // it is added once the window has painted.
+  PostMessageW(Handle(), kMsgCompleteLaunch, 0, 0);
   GetEnvironmentVariableExpander().SetEnabled(ExpandEnvironmentVariablesSetting);
   FPreviousHolder = SetConfigurationHolder(this);
   LoadDefaultPreset(SaveAndLoadDefaultPreset);
@@ -539,7 +544,10 @@ void TForm_Main::PlannerFinished() {
 }
 
 void TForm_Main::ShowBalloon(const std::string& title, const std::string& text) {
-  if (ShowTrayMessages) TrayIcon.ShowBalloon(title, text, TBalloonKind::Information);
+  if (!ShowTrayMessages) return;
+  // A balloon needs the icon, also when the session starts before the launch is complete.
+  CompleteLaunch();
+  TrayIcon.ShowBalloon(title, text, TBalloonKind::Information);
 }
 
 void TForm_Main::SetStatus(const std::string& text, const std::string& hint) {
@@ -674,6 +682,12 @@ void TForm_Main::SaveWindowPlacement() {
   }
 }
 
+void TForm_Main::CompleteLaunch() {
+  if (FLaunchCompleted) return;
+  FLaunchCompleted = true;
+  TrayIcon.SetVisible(!HideTrayIcon);
+}
+
 void TForm_Main::PrepareExit() {
   if (FExitPrepared) return;
   FExitPrepared = true;
@@ -693,6 +707,12 @@ void TForm_Main::FormClose(TCloseAction& action) {
 
 LRESULT TForm_Main::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
+    case kMsgCompleteLaunch:
+      // Posted messages come before paint: the window is painted first, so it shows complete
+      // before the rest of the launch runs.
+      if (IsWindowVisible(Handle())) RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+      CompleteLaunch();
+      return 0;
     case WM_ENDSESSION:
       // Windows ends the process once this returns: the session is saved now.
       if (wParam) {

@@ -62,6 +62,7 @@ protected:
   TForm_Main& CreateForm() {
     if (!Items) Items = std::make_unique<TForm_Items>();
     Form = std::make_unique<TForm_Main>(*Items, Tray);
+    Form->CompleteLaunch();
     return *Form;
   }
 
