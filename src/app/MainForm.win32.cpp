@@ -327,7 +327,8 @@ void TForm_Main::InitForm() {
   RememberWindowState();
   FShowOnLaunch = !MinimizeOnProgramLaunch && !(MinimizeOnEventsStart && StartEventsOnProgramLaunch);
   FillLogicCombo();
-  ApplyTablesFontSize(IncreaseTablesFontSize);
+  // The lists are made in the window's font: only the larger one needs applying.
+  if (IncreaseTablesFontSize) ApplyTablesFontSize(true);
   Timer_Status.SetEnabled(false);
   Timer_Status.SetInterval(1000);
   Timer_Status.SetOnTimer([this] { RefreshStatus(); });
@@ -568,8 +569,9 @@ void TForm_Main::SetRunningState(bool running) {
   SetStartStopControls(!running);
   SetTrayPicture(running ? imgRunning : imgIdle);
   Timer_Status.SetEnabled(running);
-  Panel_EventsCtrls.SetEnabled(!running);
-  ToolBar_Actions.SetEnabled(!running);
+  // Enabling refreshes every button of the bars inside: done only when the state changes.
+  for (TWnd* controls : {static_cast<TWnd*>(&Panel_EventsCtrls), static_cast<TWnd*>(&ToolBar_Actions)})
+    if (controls->Enabled() == running) controls->SetEnabled(!running);
   LV_Events.SetPopupMenu(running ? nullptr : &PM_Events);
   LV_Actions.SetPopupMenu(running ? nullptr : &PM_Actions);
 }
@@ -651,7 +653,9 @@ void TForm_Main::RestoreWindowPlacement() {
   }
   for (auto [text, list] : ColumnWidthSettings()) {
     TIntegerArray widths = TextToIntegerArray(*text);
-    for (int i = 0; i < static_cast<int>(widths.size()) && i < list->ColumnCount(); ++i) list->SetColumnWidth(i, widths[i]);
+    // Widths that are already right are left alone: each change lays the list's header out anew.
+    for (int i = 0; i < static_cast<int>(widths.size()) && i < list->ColumnCount(); ++i)
+      if (list->ColumnWidth(i) != widths[i]) list->SetColumnWidth(i, widths[i]);
   }
 }
 
