@@ -27,9 +27,11 @@
 class TRecordingTrayShell : public ITrayShell {
 public:
   bool NotifyIcon(DWORD message, NOTIFYICONDATAW& data) override {
+    if (message == NIM_ADD) ++Added;
     if (message == NIM_MODIFY && (data.uFlags & NIF_INFO)) Balloons.push_back(Narrow(data.szInfo));
     return true;
   }
+  int Added = 0;
   std::vector<std::string> Balloons;
 };
 
