@@ -47,6 +47,9 @@ enum : int {
 constexpr int kSettingsColumn = 3;
 constexpr int kTypeColumn = 4;
 
+// Posted by the constructor to finish the launch once the message loop runs.
+constexpr UINT kMsgCompleteLaunch = WM_APP + 1;
+
 constexpr int kDesignedWidth = 500;
 constexpr int kDesignedHeight = 400;
 
@@ -324,7 +327,8 @@ void TForm_Main::InitForm() {
   RememberWindowState();
   FShowOnLaunch = !MinimizeOnProgramLaunch && !(MinimizeOnEventsStart && StartEventsOnProgramLaunch);
   FillLogicCombo();
-  ApplyTablesFontSize(IncreaseTablesFontSize);
+  // The lists are made in the window's font: only the larger one needs applying.
+  if (IncreaseTablesFontSize) ApplyTablesFontSize(true);
   Timer_Status.SetEnabled(false);
   Timer_Status.SetInterval(1000);
   Timer_Status.SetOnTimer([this] { RefreshStatus(); });
@@ -333,7 +337,9 @@ void TForm_Main::InitForm() {
   HookPlanner();
   TrayIcon.SetHint(Application().Title());
   SetTrayPicture(imgIdle);
-  TrayIcon.SetVisible(!HideTrayIcon);
+  // The tray icon costs the shell a round of work the user cannot see before the window shows:
+  // it is added once the window has painted.
+  PostMessageW(Handle(), kMsgCompleteLaunch, 0, 0);
   GetEnvironmentVariableExpander().SetEnabled(ExpandEnvironmentVariablesSetting);
   FPreviousHolder = SetConfigurationHolder(this);
   LoadDefaultPreset(SaveAndLoadDefaultPreset);
@@ -539,7 +545,10 @@ void TForm_Main::PlannerFinished() {
 }
 
 void TForm_Main::ShowBalloon(const std::string& title, const std::string& text) {
-  if (ShowTrayMessages) TrayIcon.ShowBalloon(title, text, TBalloonKind::Information);
+  if (!ShowTrayMessages) return;
+  // A balloon needs the icon, also when the session starts before the launch is complete.
+  CompleteLaunch();
+  TrayIcon.ShowBalloon(title, text, TBalloonKind::Information);
 }
 
 void TForm_Main::SetStatus(const std::string& text, const std::string& hint) {
@@ -560,8 +569,9 @@ void TForm_Main::SetRunningState(bool running) {
   SetStartStopControls(!running);
   SetTrayPicture(running ? imgRunning : imgIdle);
   Timer_Status.SetEnabled(running);
-  Panel_EventsCtrls.SetEnabled(!running);
-  ToolBar_Actions.SetEnabled(!running);
+  // Enabling refreshes every button of the bars inside: done only when the state changes.
+  for (TWnd* controls : {static_cast<TWnd*>(&Panel_EventsCtrls), static_cast<TWnd*>(&ToolBar_Actions)})
+    if (controls->Enabled() == running) controls->SetEnabled(!running);
   LV_Events.SetPopupMenu(running ? nullptr : &PM_Events);
   LV_Actions.SetPopupMenu(running ? nullptr : &PM_Actions);
 }
@@ -643,7 +653,9 @@ void TForm_Main::RestoreWindowPlacement() {
   }
   for (auto [text, list] : ColumnWidthSettings()) {
     TIntegerArray widths = TextToIntegerArray(*text);
-    for (int i = 0; i < static_cast<int>(widths.size()) && i < list->ColumnCount(); ++i) list->SetColumnWidth(i, widths[i]);
+    // Widths that are already right are left alone: each change lays the list's header out anew.
+    for (int i = 0; i < static_cast<int>(widths.size()) && i < list->ColumnCount(); ++i)
+      if (list->ColumnWidth(i) != widths[i]) list->SetColumnWidth(i, widths[i]);
   }
 }
 
@@ -674,6 +686,12 @@ void TForm_Main::SaveWindowPlacement() {
   }
 }
 
+void TForm_Main::CompleteLaunch() {
+  if (FLaunchCompleted) return;
+  FLaunchCompleted = true;
+  TrayIcon.SetVisible(!HideTrayIcon);
+}
+
 void TForm_Main::PrepareExit() {
   if (FExitPrepared) return;
   FExitPrepared = true;
@@ -693,6 +711,12 @@ void TForm_Main::FormClose(TCloseAction& action) {
 
 LRESULT TForm_Main::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
+    case kMsgCompleteLaunch:
+      // Posted messages come before paint: the window is painted first, so it shows complete
+      // before the rest of the launch runs.
+      if (IsWindowVisible(Handle())) RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+      CompleteLaunch();
+      return 0;
     case WM_ENDSESSION:
       // Windows ends the process once this returns: the session is saved now.
       if (wParam) {

@@ -78,6 +78,9 @@ public:
   void SaveWindowPlacement();
   // Once per run: the placement into the settings and the default preset saved.
   void PrepareExit();
+  // Once: the launch's work the user cannot see before the window shows (the tray icon). It runs
+  // from the message loop once the window has painted, or sooner when something needs it.
+  void CompleteLaunch();
 
   TCommandDispatcher& Dispatcher() { return FDispatcher; }
 
@@ -150,6 +153,7 @@ private:
   bool FShowOnLaunch = true;
   bool FShowStart = true;
   bool FExitPrepared = false;
+  bool FLaunchCompleted = false;
   int FTrayImage = -1;
   TWindowState FLastWindowState = TWindowState::Normal;
   int FStartButton = -1;

@@ -73,8 +73,10 @@ int RunProgram() {
   {
     TForm_Items items;
     TForm_Main main(items);
-    if (StartEventsOnProgramLaunch) main.Dispatcher().Start(sfQuiet);
+    // Shown first: the start changes nothing on screen before the window paints, which happens
+    // once the message loop runs.
     if (main.ShowOnLaunch()) main.Show();
+    if (StartEventsOnProgramLaunch) main.Dispatcher().Start(sfQuiet);
     exitCode = Application().Run();
     // Done already when the window closed or the exit command ran; this covers any other end.
     main.PrepareExit();

@@ -1,17 +1,42 @@
 #include "ui/Layout.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace {
 
+int measureScopes = 0;
+// By item, DPI, question (ideal size or height for a width) and width.
+std::map<std::tuple<const ILayoutItem*, int, bool, int>, TSize> measures;
+
+template <typename TMeasure>
+TSize Measured(ILayoutItem& item, int dpi, bool forWidth, int width, TMeasure measure) {
+  if (measureScopes == 0) return measure();
+  auto key = std::make_tuple(&item, dpi, forWidth, width);
+  if (auto found = measures.find(key); found != measures.end()) return found->second;
+  // Measured before it is stored: an item's measure may measure the items inside it.
+  TSize size = measure();
+  measures.emplace(key, size);
+  return size;
+}
+
+TSize IdealOf(ILayoutItem& item, int dpi) {
+  return Measured(item, dpi, false, 0, [&] { return item.IdealSize(dpi); });
+}
+
+int HeightForWidthOf(ILayoutItem& item, int width, int dpi) {
+  return Measured(item, dpi, true, width, [&] { return TSize{0, item.HeightForWidth(width, dpi)}; }).Height;
+}
+
 TSize HintedIdeal(ILayoutItem& item, const TLayoutHints& hints, int dpi) {
-  TSize size = item.IdealSize(dpi);
+  TSize size = IdealOf(item, dpi);
   return {std::max(size.Width, ScaleToDpi(hints.MinWidth, dpi)),
           std::max(size.Height, ScaleToDpi(hints.MinHeight, dpi))};
 }
 
 int HintedHeightForWidth(ILayoutItem& item, const TLayoutHints& hints, int width, int dpi) {
-  return std::max(item.HeightForWidth(width, dpi), ScaleToDpi(hints.MinHeight, dpi));
+  return std::max(HeightForWidthOf(item, width, dpi), ScaleToDpi(hints.MinHeight, dpi));
 }
 
 // The ideal size with the height that the item needs at its ideal width: a wrapped text reports
@@ -45,6 +70,12 @@ private:
 };
 
 }  // namespace
+
+TMeasureScope::TMeasureScope() { ++measureScopes; }
+
+TMeasureScope::~TMeasureScope() {
+  if (--measureScopes == 0) measures.clear();
+}
 
 // Takes up to Amount pixels from the items (only the stretching ones when asked), in proportion
 // to their sizes; returns what was taken.

@@ -35,6 +35,19 @@ public:
   virtual void Place(const TRect& bounds, int dpi) = 0;
 };
 
+// Within a layout pass each item is measured once for each question (its ideal size, its height
+// for a width): the containers ask their items again and again while they measure and place,
+// and a control's own measure may be slow. A window opens this scope around its pass; nested
+// scopes share the outermost one, and the measures are forgotten when it ends. Nothing may
+// change an item's content during a pass.
+class TMeasureScope {
+public:
+  TMeasureScope();
+  ~TMeasureScope();
+  TMeasureScope(const TMeasureScope&) = delete;
+  TMeasureScope& operator=(const TMeasureScope&) = delete;
+};
+
 enum class TAlign { Fill, Start, Center, End };
 
 struct TLayoutHints {

@@ -1,5 +1,7 @@
 #include "ui/ToolBars.win32.h"
 
+#include <utility>
+
 #include "lib/Utf8.h"
 #include "ui/FormTexts.h"
 #include "ui/ImageLists.win32.h"
@@ -65,7 +67,10 @@ void TToolBar::SetButtonAction(int index, TAction& action) {
 
 void TToolBar::Refresh(TButton& button) {
   TAction& action = *button.Action;
-  button.Text = Widen(action.Caption());
+  std::wstring text = Widen(action.Caption());
+  // A new caption changes the bar's width (the start button becomes the stop button).
+  bool resized = text != button.Text;
+  button.Text = std::move(text);
   TBBUTTONINFOW info{sizeof info};
   info.dwMask = TBIF_TEXT | TBIF_IMAGE | TBIF_STATE;
   info.pszText = button.Text.data();
@@ -73,6 +78,7 @@ void TToolBar::Refresh(TButton& button) {
   info.fsState = (action.Enabled() && EffectivelyEnabled() ? TBSTATE_ENABLED : 0) | (action.Checked() ? TBSTATE_CHECKED : 0);
   SendMessageW(Handle(), TB_SETBUTTONINFOW, button.Id, reinterpret_cast<LPARAM>(&info));
   SendMessageW(Handle(), TB_AUTOSIZE, 0, 0);
+  if (resized && Parent()) Parent()->Relayout();
 }
 
 TToolBar::TButton* TToolBar::FindButton(int id) {

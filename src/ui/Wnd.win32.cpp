@@ -387,6 +387,7 @@ void TWnd::Relayout() {
     return;
   }
   FRelayoutHeld = false;
+  TMeasureScope measures;
   TRect content = ContentRect();
   if (FLayout) FLayout->Place(content, Dpi());
   for (TWnd* child : FChildren)

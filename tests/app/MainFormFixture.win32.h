@@ -27,9 +27,11 @@
 class TRecordingTrayShell : public ITrayShell {
 public:
   bool NotifyIcon(DWORD message, NOTIFYICONDATAW& data) override {
+    if (message == NIM_ADD) ++Added;
     if (message == NIM_MODIFY && (data.uFlags & NIF_INFO)) Balloons.push_back(Narrow(data.szInfo));
     return true;
   }
+  int Added = 0;
   std::vector<std::string> Balloons;
 };
 
@@ -62,6 +64,7 @@ protected:
   TForm_Main& CreateForm() {
     if (!Items) Items = std::make_unique<TForm_Items>();
     Form = std::make_unique<TForm_Main>(*Items, Tray);
+    Form->CompleteLaunch();
     return *Form;
   }
 

@@ -29,6 +29,34 @@ TEST_F(MainFormTest, ANewWindowOffersTheEmptyConfiguration) {
   EXPECT_TRUE(Form->MI_TrayStart->IsDefault());
 }
 
+// The launch adds the tray icon once the window has painted; a balloon of a session started
+// before that still has its icon.
+TEST_F(MainFormTest, TheTrayIconComesAfterTheFirstPaintOrWithTheFirstBalloon) {
+  Items = std::make_unique<TForm_Items>();
+  Form = std::make_unique<TForm_Main>(*Items, Tray);
+  EXPECT_EQ(Tray.Added, 0);
+  Form->Show();
+  EXPECT_EQ(Tray.Added, 0);
+  MessageLoop().ProcessMessages();
+  EXPECT_EQ(Tray.Added, 1);
+  MessageLoop().ProcessMessages();
+  EXPECT_EQ(Tray.Added, 1);
+
+  Form.reset();
+  Tray.Added = 0;
+  ShowTrayMessages = true;
+  Form = std::make_unique<TForm_Main>(*Items, Tray);
+  TZeEvents events;
+  events.push_back(Countdown(3600));
+  Form->SetEvents(events);
+  Form->Dispatcher().Start(sfQuiet);
+  EXPECT_EQ(Tray.Added, 1);
+  EXPECT_EQ(Tray.Balloons, (std::vector<std::string>{"Events have been started."}));
+  Form->Dispatcher().Stop();
+  MessageLoop().ProcessMessages();
+  EXPECT_EQ(Tray.Added, 1);
+}
+
 TEST_F(MainFormTest, RowsHoldWhatRebuildsTheItems) {
   CreateForm();
   TZeEvents events;

@@ -79,6 +79,27 @@ TEST_F(TControlsTest, ListViewColumnWidthsAreReadAndSetInDesignedPixels) {
   EXPECT_EQ(list.ColumnWidth(1), 150);
 }
 
+// A bar at the right end of a row follows its button's caption: Start becomes a longer text and
+// the bar widens to the left, its right edge where it was.
+TEST_F(TControlsTest, ToolBarIsLaidOutAgainWhenAButtonCaptionChanges) {
+  TAction start;
+  start.Create({.Name = "Action_StartEvents", .Caption = "Start"});
+  TToolBar toolBar;
+  toolBar.Create({.Parent = &Form, .Name = "ToolBar_Main"});
+  toolBar.AddButton({.Name = "ToolButton_Start", .Action = &start});
+  TBox row(TBox::TDirection::Row, 6);
+  row.AddStretch().Add(toolBar, {.Align = TAlign::Center});
+  Form.SetLayout(&row);
+  Form.Show();
+  TRect before = toolBar.Bounds();
+  start.SetCaption("Stop the events that run now");
+  TRect after = toolBar.Bounds();
+  EXPECT_GT(after.Width, before.Width);
+  EXPECT_EQ(after.Right(), before.Right());
+  EXPECT_EQ(after.Right(), Form.ClientSize().Width);
+  Form.SetLayout(nullptr);
+}
+
 TEST_F(TControlsTest, UpdatePassCarriesTheActionStateToMenuItemAndToolButton) {
   TImageList images;
   images.AddIconResource(1);

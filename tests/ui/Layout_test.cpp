@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 // An item with a fixed ideal size (or a text that wraps: its height grows as its width shrinks).
@@ -162,6 +164,55 @@ TEST(Layout, GridSharesSpareWidthAmongStretchingColumnsAndFillsItsRoom) {
   EXPECT_RECT(cancel.Placed, 110, 0, 104, 25);
   EXPECT_RECT(exit.Placed, 220, 0, 115, 25);
   EXPECT_RECT(ok.Placed, 0, 31, 335, 25);
+}
+
+// A wrapping text in a row inside a column, as a window's pass places it: with a measure scope
+// open, each question reaches the item once and the result is the same as without; once the
+// scope has ended, a changed item is measured afresh.
+TEST(Layout, MeasureScopeAsksEachItemOnceAndForgetsWhenItEnds) {
+  struct TCountingItem : TFakeItem {
+    using TFakeItem::TFakeItem;
+    TSize IdealSize(int dpi) override {
+      ++Ideals;
+      return TFakeItem::IdealSize(dpi);
+    }
+    int HeightForWidth(int width, int dpi) override {
+      ++Heights;
+      return TFakeItem::HeightForWidth(width, dpi);
+    }
+    int Ideals = 0, Heights = 0;
+  };
+  TCountingItem text(120, 10, true), button(30, 24);
+  TBox row(TBox::TDirection::Row, 6);
+  row.Add(text, {.Stretch = 1}).Add(button, {.Align = TAlign::Center});
+  TBox column(TBox::TDirection::Column, 4, 2);
+  column.Add(row);
+  auto place = [&] {
+    column.Place({0, 0, 100, 80}, 96);
+    return std::make_pair(text.Placed, button.Placed);
+  };
+
+  auto unscoped = place();
+  EXPECT_GT(text.Ideals, 1);  // the boxes ask again and again: what the scope is for
+  text.Ideals = button.Ideals = 0;
+  std::pair<TRect, TRect> scoped;
+  {
+    TMeasureScope measures;
+    scoped = place();
+    EXPECT_EQ(text.Ideals, 1);
+    EXPECT_EQ(button.Ideals, 1);
+    TMeasureScope nested;
+    place();
+    EXPECT_EQ(text.Ideals, 1);
+  }
+  EXPECT_TRUE(SameRect(scoped.first, unscoped.first) && SameRect(scoped.second, unscoped.second));
+
+  button.Ideal = {40, 24};
+  {
+    TMeasureScope measures;
+    place();
+  }
+  EXPECT_RECT(button.Placed, 100 - 2 - 40, button.Placed.Top, 40, 24);
 }
 
 }  // namespace
