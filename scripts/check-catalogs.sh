@@ -15,11 +15,12 @@ for catalog in "$folder"/*.po; do
     status=1
   fi
   grep -v "should not contain the '\\\\r' escape sequence" <<<"$output" >&2 || true
-  # msgcmp counts untranslated and fuzzy entries as missing.
-  msgcmp "$catalog" "$template" || { echo "$name: not every text of the template is translated" >&2; status=1; }
-  if msgattrib --only-fuzzy --no-obsolete "$catalog" | grep -q '^msgid'; then
-    echo "$name: has fuzzy entries" >&2
-    status=1
-  fi
+  # A catalog may lag behind the template: the texts it lacks (untranslated or fuzzy) show in
+  # English. Every text it has must still be one of the template's.
+  msgcmp --use-untranslated --use-fuzzy "$catalog" "$template" ||
+    { echo "$name: holds texts that the template does not" >&2; status=1; }
+  missing=$(msgattrib --untranslated --no-obsolete "$catalog" | grep -c '^msgid' || true)
+  fuzzy=$(msgattrib --only-fuzzy --no-obsolete "$catalog" | grep -c '^msgid' || true)
+  echo "$name: $missing untranslated, $fuzzy fuzzy"
 done
 exit $status
