@@ -31,7 +31,7 @@ TEST(ShippedCatalogs, TheTranslationReadsAndTranslatesTheTemplatesTexts) {
     ++contexts;
   }
   EXPECT_GT(contexts, 200u);
-  EXPECT_GT(translated, 200u);
+  EXPECT_GT(translated, contexts / 2);
   EXPECT_EQ(german.Translate("TFORM_MESSAGE.BB_CANCEL.CAPTION", "&Cancel actions"), "Aktionen &abbrechen");
   // A wrapped one, whole.
   const TPOEntry* wrapped = german.Find("eventharddiskusageform.sconfirmenableperformancecounters",
