@@ -27,7 +27,8 @@ TLoopbackSockets::TLoopbackSockets() {
                    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) == 0;
   SOCKET client = listening ? socket(AF_INET, SOCK_STREAM, IPPROTO_TCP) : INVALID_SOCKET;
   SOCKET server = INVALID_SOCKET;
-  if (client != INVALID_SOCKET && connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+  if (client != INVALID_SOCKET &&
+      connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
     server = accept(listener, nullptr, nullptr);
   if (listener != INVALID_SOCKET) closesocket(listener);
   FClient = client == INVALID_SOCKET ? -1 : static_cast<intptr_t>(client);

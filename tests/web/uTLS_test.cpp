@@ -48,7 +48,8 @@ bool WriteAll(const TLoopbackSockets& sockets, TTLSConnection& connection, const
   size_t offset = 0;
   while (offset < data.size()) {
     size_t sent = 0;
-    TTLSResult result = Drive(sockets, [&] { return connection.Write(data.data() + offset, data.size() - offset, sent); });
+    TTLSResult result =
+        Drive(sockets, [&] { return connection.Write(data.data() + offset, data.size() - offset, sent); });
     if (result != TTLSResult::Done) return false;
     offset += sent;
   }
@@ -61,16 +62,16 @@ TEST(TLSServerContext, RefusesFilesThatDoNotLoadWithTheFileNamed) {
   struct TCase {
     const char* Key;
     const char* Certificate;
-    std::string Expected;
+    bool KeyRefused;  // else the certificate
   };
   const TCase cases[] = {
-      {"missing-key.pem", "cert.pem", "The private key file \"" + Fixture("missing-key.pem") + "\" could not be loaded: "},
-      {"garbage.pem", "cert.pem", "The private key file \"" + Fixture("garbage.pem") + "\" could not be loaded: "},
-      {"other-key.pem", "cert.pem", "The private key file \"" + Fixture("other-key.pem") + "\" could not be loaded: "},
+      {"missing-key.pem", "cert.pem", true},
+      {"garbage.pem", "cert.pem", true},
+      {"other-key.pem", "cert.pem", true},
       // Refused without asking anybody for the pass phrase.
-      {"encrypted-key.pem", "cert.pem", "The private key file \"" + Fixture("encrypted-key.pem") + "\" could not be loaded: "},
-      {"key.pem", "missing-cert.pem", "The certificate file \"" + Fixture("missing-cert.pem") + "\" could not be loaded: "},
-      {"key.pem", "garbage.pem", "The certificate file \"" + Fixture("garbage.pem") + "\" could not be loaded: "},
+      {"encrypted-key.pem", "cert.pem", true},
+      {"key.pem", "missing-cert.pem", false},
+      {"key.pem", "garbage.pem", false},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(std::string(c.Key) + " " + c.Certificate);
@@ -78,9 +79,12 @@ TEST(TLSServerContext, RefusesFilesThatDoNotLoadWithTheFileNamed) {
       TTLSServerContext context(Fixture(c.Key), Fixture(c.Certificate));
       ADD_FAILURE() << "no error";
     } catch (const ETLSError& error) {
-      EXPECT_THAT(error.Message(), HasSubstr(c.Expected));
+      std::string expected = c.KeyRefused ? "The private key file \"" + Fixture(c.Key)
+                                          : "The certificate file \"" + Fixture(c.Certificate);
+      expected += "\" could not be loaded: ";
+      EXPECT_THAT(error.Message(), HasSubstr(expected));
       // The library's own reason follows.
-      EXPECT_GT(error.Message().size(), c.Expected.size() + 10);
+      EXPECT_GT(error.Message().size(), expected.size() + 10);
     }
   }
 }
@@ -110,7 +114,8 @@ TEST(TLSConnection, HandshakesAndCarriesDataBothWaysWithTLS12And13) {
     // The client's close notification ends the session.
     char buffer[16];
     size_t received = 1;
-    EXPECT_EQ(Drive(sockets, [&] { return connection->Read(buffer, sizeof buffer, received); }), TTLSResult::Closed);
+    EXPECT_EQ(Drive(sockets, [&] { return connection->Read(buffer, sizeof buffer, received); }),
+              TTLSResult::Closed);
     EXPECT_EQ(received, 0u);
     connection->Shutdown();
   }
