@@ -5,10 +5,10 @@
 #include <atomic>
 #include <memory>
 #include <sstream>
-#include <thread>
 #include <vector>
 
 #include "support/TestHttpClient.h"
+#include "web/ServedWebServer.h"
 
 namespace {
 
@@ -18,23 +18,12 @@ std::istream* Body(const std::string& text) { return new std::istringstream(text
 class WebServer : public ::testing::Test {
 protected:
   void Start(const TWebServerLimits& limits = {}) {
-    Server.SetLimits(limits);
-    Server.OnRequest = [this](TWebRequest& request, TWebResponse& response) {
-      return Handle(request, response);
-    };
-    Server.Start(0, "127.0.0.1");
-    ASSERT_TRUE(Server.GetActive());
-    Thread = std::thread([this] {
-      while (!Stopping) Server.ProcessEvents(20);
-    });
-  }
-  void TearDown() override {
-    Stopping = true;
-    if (Thread.joinable()) Thread.join();
-    Server.Stop(false);
+    Served = std::make_unique<TServedWebServer>(
+        [this](TWebRequest& request, TWebResponse& response) { return Handle(request, response); }, limits);
+    ASSERT_TRUE(Served->Server().GetActive());
   }
   std::unique_ptr<TTestHttpClient> Connect() {
-    auto client = std::make_unique<TTestHttpClient>(Server.GetPort());
+    auto client = std::make_unique<TTestHttpClient>(Served->Port());
     EXPECT_TRUE(client->Connected());
     return client;
   }
@@ -83,10 +72,8 @@ protected:
     return true;  // "/nostream" and the rest: handled without a body
   }
 
-  TWebServer Server;
-  std::thread Thread;
-  std::atomic<bool> Stopping = false;
   std::atomic<int> Handled = 0;
+  std::unique_ptr<TServedWebServer> Served;
 };
 
 }  // namespace
@@ -246,10 +233,8 @@ TEST_F(WebServer, StopClosesTheConnections) {
   Start();
   auto client = Connect();
   EXPECT_EQ(Ask(*client, "/page").Status, 200);
-  Stopping = true;
-  Thread.join();
-  Server.Stop(false);
-  EXPECT_FALSE(Server.GetActive());
+  Served->Stop();
+  EXPECT_FALSE(Served->Server().GetActive());
   EXPECT_TRUE(client->WaitClosed());
 }
 
@@ -257,7 +242,7 @@ TEST_F(WebServer, APortInUseFailsToStart) {
   Start();
   TWebServer second;
   try {
-    second.Start(Server.GetPort(), "127.0.0.1");
+    second.Start(Served->Port(), "127.0.0.1");
     FAIL() << "started twice on one port";
   } catch (const EWebServerError& error) {
     EXPECT_EQ(std::string(error.what()).rfind("Failed to start web server: ", 0), 0u);
