@@ -65,6 +65,19 @@ bool CopyNewFile(const std::string& source, const std::string& target) {
   return true;
 }
 
+bool CopyNewFolderTree(const std::string& source, const std::string& target) {
+  if (!DirectoryExists(source) || !ForceDirectories(target)) return false;
+  std::error_code error;
+  fs::path from = ToPath(source), to = ToPath(target);
+  bool ok = true;
+  for (fs::recursive_directory_iterator it(from, error), end; !error && it != end; it.increment(error)) {
+    std::string copy = FromPath(to / it->path().lexically_relative(from));
+    bool done = it->is_directory(error) ? ForceDirectories(copy) : CopyNewFile(FromPath(it->path()), copy);
+    ok = done && ok;
+  }
+  return ok && !error;
+}
+
 std::vector<std::string> FindFileNames(const std::string& folder, std::string_view mask) {
   std::vector<std::string> names;
   std::error_code error;
