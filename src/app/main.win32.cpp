@@ -88,8 +88,10 @@ void InstallActionSeams() {
 void StartMainWindow(TForm_Main& main) {
   // Another instance asks for the window: shown when hidden, and brought to the front.
   AppCommunicator.OnMessage = [&main](const std::string&) {
-    if (!IsWindowVisible(main.Handle())) main.ShowOrHideWindow(false);
-    Application().BringToFront();
+    if (IsWindowVisible(main.Handle()))
+      Application().BringToFront();
+    else
+      main.ShowOrHideWindow(false);
   };
   // Shown first: the start changes nothing on screen before the window paints, which happens
   // once the message loop runs.
