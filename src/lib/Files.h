@@ -26,7 +26,8 @@ bool DeleteFile(const std::string& path);
 // exists or the copy fails.
 bool CopyNewFile(const std::string& source, const std::string& target);
 // Copies every file of a folder tree, with its time stamp, creating the folders; a file that
-// exists in the target stays as it is. True when every file was copied.
+// exists in the target stays as it is. True when every file was copied; false, copying nothing,
+// when the target lies inside the source.
 bool CopyNewFolderTree(const std::string& source, const std::string& target);
 // Renames a file unless the target exists; false when it exists or the rename fails.
 bool RenameNewFile(const std::string& source, const std::string& target);
