@@ -1,5 +1,6 @@
-// The program's entry point: it brings up the storage folder, the settings, the planner with its
-// registries and the windows, runs the message loop and saves the settings at the end.
+// The program's entry point: it opens the single-instance channel, brings up the storage folder,
+// the settings, the planner with its registries, the command line and the windows, runs the
+// message loop and saves the settings at the end.
 #include <exception>
 #include <memory>
 #include <optional>
@@ -9,6 +10,8 @@
 #include "app/ItemsForm.win32.h"
 #include "app/MainForm.win32.h"
 #include "app/MessageForm.win32.h"
+#include "app/uAppCommunicator.win32.h"
+#include "app/uAppSetup.h"
 #include "app/uLanguages.h"
 #include "app/uSettings.h"
 #include "app/uStorage.h"
@@ -18,6 +21,8 @@
 #include "core/uQuickActionRegistry.h"
 #include "items/actions/uActionHangUp.h"
 #include "items/actions/uSystemPower.h"
+#include "lib/Dialogs.h"
+#include "lib/ResourceStrings.h"
 #include "lib/SysUtils.h"
 #include "lib/WinApi.win32.h"
 #include "services/uAudioMute.h"
@@ -32,10 +37,75 @@ namespace {
 constexpr char kRedirectFileName[] = "Storage.ini";
 constexpr char kMaker[] = "qalvo";
 constexpr char kProduct[] = "Zentrio";
-constexpr char kLanguagesFolder[] = "data\\Languages";
+constexpr char kLanguagesFolder[] = "Languages";
+
+constexpr TResourceString snostartanotherinstancedetected{
+    "mainform.snostartanotherinstancedetected", "Cannot start because another running instance has been detected."};
+
+// A GUI program has no console: the text goes to the error stream its starter may have given it.
+void WriteErrorText(const std::string& text) {
+  HANDLE stream = GetStdHandle(STD_ERROR_HANDLE);
+  if (!stream || stream == INVALID_HANDLE_VALUE) return;
+  std::string line = text + "\r\n";
+  DWORD written = 0;
+  WriteFile(stream, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+}
+
+// The registries and the planner, freed in the reverse order of their making.
+struct TPlannerScope {
+  TPlannerScope() {
+    CreatePlanner();
+    RegisterEventTypes();
+    RegisterActionTypes();
+    RegisterQuickActions();
+  }
+  ~TPlannerScope() {
+    FreePlanner();
+    FreeQuickActionList();
+    FreeActionList(ActionTypes);
+    FreeEventList(EventTypes);
+  }
+};
+
+// The actions reach the machine and the user through these seams.
+void InstallActionSeams() {
+  SetSystemPower(&Win32SystemPower());
+  // The display commands go to the main window, or to a temporary one while there is none.
+  static TWin32DisplayPower displayPower([] {
+    TForm* main = Application().MainForm();
+    return main ? main->Handle() : nullptr;
+  });
+  SetDisplayPower(&displayPower);
+  SetMasterMuteOperation(&Win32MasterMute());
+  SetDialUpConnections(&Win32DialUpConnections());
+  InstallMessageActionDialog();
+  InstallAlarmActionDialog();
+  SetSoundSystem(&Win32SoundSystem());
+}
+
+// Hooks the instance channel, shows the window and starts monitoring as the settings and the
+// "/preset" switch ask.
+void StartMainWindow(TForm_Main& main) {
+  // Another instance asks for the window: shown when hidden, and brought to the front.
+  AppCommunicator.OnMessage = [&main](const std::string&) {
+    if (IsWindowVisible(main.Handle()))
+      Application().BringToFront();
+    else
+      main.ShowOrHideWindow(false);
+  };
+  // Shown first: the start changes nothing on screen before the window paints, which happens
+  // once the message loop runs.
+  if (main.ShowOnLaunch()) main.Show();
+  bool presetGiven = false, presetLoaded = false;
+  ProcessPresetSwitch(presetGiven, presetLoaded);
+  if ((StartEventsOnProgramLaunch && !presetGiven) || presetLoaded) main.Dispatcher().Start(sfQuiet);
+}
 
 int RunProgram() {
+  AppCommunicator.Init(AppCommunicatorID, true);
   InitStorage(kRedirectFileName, kMaker, kProduct);
+  RemoveStaleTemporaryFiles();
+  if (!SettingsFileExists()) MigrateSettings();
   LoadAppSettings(GetSettingsFileName());
   // Before any window, so that every form is built with its translated texts and direction. A
   // broken catalog is reported once the error box can be shown; the program runs in English.
@@ -51,42 +121,32 @@ int RunProgram() {
   Application().SetTitle(kProduct);
   if (!languageError.empty()) Application().ShowException(languageError);
 
-  CreatePlanner();
-  RegisterEventTypes();
-  RegisterActionTypes();
-  RegisterQuickActions();
-  // The actions reach the machine and the user through these seams.
-  SetSystemPower(&Win32SystemPower());
-  // The display commands go to the main window, or to a temporary one while there is none.
-  static TWin32DisplayPower displayPower([] {
-    TForm* main = Application().MainForm();
-    return main ? main->Handle() : nullptr;
-  });
-  SetDisplayPower(&displayPower);
-  SetMasterMuteOperation(&Win32MasterMute());
-  SetDialUpConnections(&Win32DialUpConnections());
-  InstallMessageActionDialog();
-  InstallAlarmActionDialog();
-  SetSoundSystem(&Win32SoundSystem());
+  if (AppOnlyOneInstance && !AppCommunicator.IsMaster()) {
+    // Asks the running instance to show its window; the refusal follows whether it answered.
+    AppCommunicator.SendMessage("");
+    MessageDlg(snostartanotherinstancedetected.Str(), TMsgDlgType::mtInformation, mbOK);
+    return 0;
+  }
+
+  TPlannerScope planner;
+  InstallActionSeams();
+  if (std::optional<TEarlyExit> early = ProcessCommandLine()) {
+    if (!early->ErrorText.empty()) WriteErrorText(early->ErrorText);
+    return early->ExitCode;
+  }
 
   int exitCode;
   {
     TForm_Items items;
     TForm_Main main(items);
-    // Shown first: the start changes nothing on screen before the window paints, which happens
-    // once the message loop runs.
-    if (main.ShowOnLaunch()) main.Show();
-    if (StartEventsOnProgramLaunch) main.Dispatcher().Start(sfQuiet);
+    StartMainWindow(main);
     exitCode = Application().Run();
+    AppCommunicator.OnMessage = nullptr;
     // Done already when the window closed or the exit command ran; this covers any other end.
     main.PrepareExit();
   }
   // A failed save is not reported.
   SaveAppSettings(GetSettingsFileName());
-  FreePlanner();
-  FreeQuickActionList();
-  FreeActionList(ActionTypes);
-  FreeEventList(EventTypes);
   return exitCode;
 }
 

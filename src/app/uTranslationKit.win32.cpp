@@ -1,19 +1,14 @@
 #include "app/uTranslationKit.h"
 
+#include "lib/SysUtils.h"
 #include "lib/Utf8.h"
 #include "lib/WinApi.win32.h"
-
-#include <shellapi.h>
 
 #include "services/uEnvironmentVariableExpander.h"
 
 TLanguageSources ProcessLanguageSources() {
   TLanguageSources sources;
-  int count = 0;
-  if (LPWSTR* args = CommandLineToArgvW(GetCommandLineW(), &count)) {
-    for (int i = 1; i < count; ++i) sources.Parameters.push_back(Narrow(args[i]));
-    LocalFree(args);
-  }
+  sources.Parameters = ProgramParameters();
   sources.LangVariable = ReadEnvironmentVariable("LANG");
   // The locale's name is "language-COUNTRY" ("de-DE"); catalogs are named "language_COUNTRY".
   wchar_t name[LOCALE_NAME_MAX_LENGTH];

@@ -65,6 +65,23 @@ bool CopyNewFile(const std::string& source, const std::string& target) {
   return true;
 }
 
+bool CopyNewFolderTree(const std::string& source, const std::string& target) {
+  if (!DirectoryExists(source)) return false;
+  std::error_code error;
+  fs::path from = fs::weakly_canonical(ToPath(source), error);
+  fs::path to = fs::weakly_canonical(ToPath(target), error);
+  // A target inside the source would be copied into itself without end.
+  fs::path inside = to.lexically_relative(from);
+  if (error || (!inside.empty() && *inside.begin() != "..") || !ForceDirectories(target)) return false;
+  bool ok = true;
+  for (fs::recursive_directory_iterator it(from, error), end; !error && it != end; it.increment(error)) {
+    std::string copy = FromPath(to / it->path().lexically_relative(from));
+    bool done = it->is_directory(error) ? ForceDirectories(copy) : CopyNewFile(FromPath(it->path()), copy);
+    ok = done && ok;
+  }
+  return ok && !error;
+}
+
 std::vector<std::string> FindFileNames(const std::string& folder, std::string_view mask) {
   std::vector<std::string> names;
   std::error_code error;

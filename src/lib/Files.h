@@ -25,5 +25,11 @@ bool DeleteFile(const std::string& path);
 // Copies a file with its time stamp to a target that does not exist yet; false when the target
 // exists or the copy fails.
 bool CopyNewFile(const std::string& source, const std::string& target);
+// Copies every file of a folder tree, with its time stamp, creating the folders; a file that
+// exists in the target stays as it is. True when every file was copied; false, copying nothing,
+// when the target lies inside the source.
+bool CopyNewFolderTree(const std::string& source, const std::string& target);
+// Renames a file unless the target exists; false when it exists or the rename fails.
+bool RenameNewFile(const std::string& source, const std::string& target);
 // The names (not paths) of the entries of Folder that match a "*.ext" or "*" mask, ignoring letter case.
 std::vector<std::string> FindFileNames(const std::string& folder, std::string_view mask);

@@ -31,3 +31,10 @@ void WriteFileAtomically(const std::string& path, std::string_view contents) {
     throw EFileError("Unable to write file \"" + path + "\": " + std::strerror(error));
   }
 }
+
+bool RenameNewFile(const std::string& source, const std::string& target) {
+  // A hard link fails when the target exists, so an existing file is never replaced.
+  if (::link(source.c_str(), target.c_str()) != 0) return false;
+  ::unlink(source.c_str());
+  return true;
+}

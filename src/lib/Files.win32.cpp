@@ -29,3 +29,8 @@ void WriteFileAtomically(const std::string& path, std::string_view contents) {
     throw EFileError("Unable to write file \"" + path + "\": " + error);
   }
 }
+
+bool RenameNewFile(const std::string& source, const std::string& target) {
+  // Without MOVEFILE_REPLACE_EXISTING the move fails when the target exists.
+  return MoveFileExW(Widen(source).c_str(), Widen(target).c_str(), MOVEFILE_WRITE_THROUGH) != FALSE;
+}

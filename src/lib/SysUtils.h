@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The root of the program's exceptions: a message and nothing else.
 class Exception : public std::runtime_error {
@@ -75,4 +76,6 @@ std::string TrimRight(std::string_view text);
 // The system's text for a Windows error code or HRESULT, on one line without the closing line
 // break; "System error N" when the system has none.
 std::string SysErrorMessage(uint32_t code);
+// The program's command line without the program's name, split as the C runtime splits it.
+std::vector<std::string> ProgramParameters();
 #endif

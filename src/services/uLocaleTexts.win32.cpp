@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "lib/DateUtils.h"
 #include "lib/Utf8.h"
 #include "lib/WinApi.win32.h"
@@ -15,6 +17,19 @@ std::string ShortDateText(TDateTime value) {
   wchar_t text[100];
   if (year < 1601 || !GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, DATE_SHORTDATE, &date, nullptr, text, 100, nullptr))
     return DateToText(value);
+  return Narrow(text);
+}
+
+std::string LongTimeText(TDateTime value) {
+  int hour, minute, second, millisecond;
+  DecodeTime(value, hour, minute, second, millisecond);
+  SYSTEMTIME time = {};
+  time.wHour = static_cast<WORD>(hour);
+  time.wMinute = static_cast<WORD>(minute);
+  time.wSecond = static_cast<WORD>(second);
+  wchar_t text[100];
+  if (!GetTimeFormatEx(LOCALE_NAME_USER_DEFAULT, 0, &time, nullptr, text, 100))
+    return DateTimeToDurationText(value - std::floor(value));
   return Narrow(text);
 }
 

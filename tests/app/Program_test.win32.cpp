@@ -1,14 +1,19 @@
 // The real program, started from a copy in a folder of its own with its storage folder elsewhere:
 // it opens where its settings say with the lists of its default preset, closing it writes both
-// back, and a run whose last action closes the program ends the process.
+// back, and a run whose last action closes the program ends the process. Its command line, its
+// single-instance refusal and its migration of older settings are seen from outside too.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "lib/Files.h"
 #include "lib/IniFiles.h"
 #include "lib/Utf8.h"
 #include "lib/WinApi.win32.h"
+#include "services/uProcessUtils.h"
+#include "services/uRegistry.win32.h"
 #include "support/HelperPrograms.h"
 #include "support/TempFolder.h"
 
@@ -41,11 +46,49 @@ HWND WaitForMainWindow(DWORD processId) {
   return nullptr;
 }
 
+// The texts of a window and of every window inside it, one after another.
+BOOL CALLBACK AddChildText(HWND window, LPARAM data) {
+  wchar_t text[1024] = {};
+  SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000, nullptr);
+  *reinterpret_cast<std::string*>(data) += Narrow(text) + "\n";
+  return TRUE;
+}
+
+struct TTextSearch {
+  DWORD ProcessId;
+  std::string Text;
+  HWND Found = nullptr;
+};
+
+BOOL CALLBACK FindWindowWithText(HWND window, LPARAM data) {
+  auto* search = reinterpret_cast<TTextSearch*>(data);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  if (process != search->ProcessId || !IsWindowVisible(window)) return TRUE;
+  std::string texts;
+  AddChildText(window, reinterpret_cast<LPARAM>(&texts));
+  EnumChildWindows(window, AddChildText, reinterpret_cast<LPARAM>(&texts));
+  if (texts.find(search->Text) == std::string::npos) return TRUE;
+  search->Found = window;
+  return FALSE;
+}
+
+// A shown window of the process that holds the text (a message box), or nullptr.
+HWND WaitForWindowWithText(DWORD processId, const std::string& text) {
+  for (int i = 0; i < 400; ++i) {
+    TTextSearch search{processId, text};
+    EnumWindows(FindWindowWithText, reinterpret_cast<LPARAM>(&search));
+    if (search.Found) return search.Found;
+    Sleep(50);
+  }
+  return nullptr;
+}
+
 class ProgramRun {
 public:
-  explicit ProgramRun(const std::string& exe) {
+  explicit ProgramRun(const std::string& exe, const std::vector<std::string>& parameters = {}) {
     STARTUPINFOW startup{sizeof startup};
-    std::wstring command = L"\"" + Widen(exe) + L"\"";
+    std::wstring command = Widen(BuildCommandLine(exe, parameters));
     if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &FProcess))
       throw std::runtime_error("the program did not start");
     CloseHandle(FProcess.hThread);
@@ -56,8 +99,8 @@ public:
   }
   DWORD Id() const { return FProcess.dwProcessId; }
   // The exit code, or STILL_ACTIVE when the program did not end in time.
-  DWORD WaitForExit() {
-    WaitForSingleObject(FProcess.hProcess, 20000);
+  DWORD WaitForExit(DWORD timeoutMs = 30000) {
+    WaitForSingleObject(FProcess.hProcess, timeoutMs);
     DWORD code = STILL_ACTIVE;
     GetExitCodeProcess(FProcess.hProcess, &code);
     return code;
@@ -69,16 +112,36 @@ private:
 
 // A copy of the program whose redirect file points at a storage folder of its own.
 struct ProgramCopy {
-  ProgramCopy(const std::string& settings, const std::string& defaultPreset) {
+  // Without settings the storage folder holds no settings file.
+  ProgramCopy(const std::optional<std::string>& settings, const std::string& defaultPreset) {
     EXPECT_TRUE(CopyFileW(Widen(ProgramPath()).c_str(), Widen(Exe).c_str(), FALSE));
     WriteFileAtomically(Folder / "Storage.ini", Storage.Path());
-    WriteFileAtomically(Storage / "Settings.ini", settings);
+    if (settings) WriteFileAtomically(Storage / "Settings.ini", *settings);
     ForceDirectories(Storage / "Presets");
     WriteFileAtomically(Storage / "Presets\\[default].spr", defaultPreset);
+  }
+  void WritePreset(const std::string& name, const std::string& text) const {
+    WriteFileAtomically(Storage / "Presets\\" + name + ".spr", text);
   }
   TTempFolder Folder, Storage;
   std::string Exe = Folder / "Zentrio.exe";
 };
+
+constexpr char kQuiet[] = "[General]\r\nShowTrayMessages=0\r\n";
+constexpr char kEmptyPreset[] = "[General]\r\nLogic=0\r\n";
+// A countdown of one second whose action closes the program.
+constexpr char kClosingPreset[] =
+    "[General]\r\nLogic=0\r\n[Event1]\r\nID=Countdown\r\nConfig=TIME=0:00:01;\r\n"
+    "[Action1]\r\nID=Utilities\r\nConfig=ACTION=1;PAUSESECONDS=10;\r\n";
+constexpr char kRefusal[] = "Cannot start because another running instance has been detected.";
+constexpr char kRunKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
+
+void CloseMainWindow(ProgramRun& program) {
+  HWND window = WaitForMainWindow(program.Id());
+  ASSERT_NE(window, nullptr);
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(program.WaitForExit(), 0u);
+}
 
 TEST(Program, RestoresAndSavesItsPlacementAndDefaultPreset) {
   ProgramCopy copy("[General]\r\nShowTrayMessages=0\r\n[Positions]\r\nMainPosX=50\r\nMainPosY=60\r\n"
@@ -129,7 +192,7 @@ TEST(Program, RunThatEndsByClosingTheProgramEndsTheProcess) {
   EXPECT_TRUE(FileExists(copy.Storage / "Settings.ini"));
 }
 
-// The language of the settings, applied before the first window: a catalog in data\Languages
+// The language of the settings, applied before the first window: a catalog in Languages
 // beside the program translates the main window, and a right-to-left language mirrors it.
 TEST(Program, ShowsTheMainWindowInTheLanguageOfTheSettings) {
   struct TCase {
@@ -149,9 +212,9 @@ TEST(Program, ShowsTheMainWindowInTheLanguageOfTheSettings) {
     ProgramCopy copy(std::string("[General]\r\nShowTrayMessages=0\r\nLanguageCode=") + c.Code + "\r\nBiDiCode=" + c.BiDi +
                          "\r\n",
                      "[General]\r\nLogic=0\r\n");
-    ForceDirectories(copy.Folder / "data\\Languages");
+    ForceDirectories(copy.Folder / "Languages");
     std::string title = c.Catalog == std::string("zentrio.de.po") ? "Zentrio Deutsch" : c.Title;
-    WriteFileAtomically(copy.Folder / "data\\Languages\\" + c.Catalog,
+    WriteFileAtomically(copy.Folder / "Languages\\" + c.Catalog,
                         "msgid \"\"\nmsgstr \"Language: x\\n\"\n\nmsgctxt \"TFORM_MAIN.CAPTION\"\nmsgid \"Zentrio\"\nmsgstr \"" +
                             title + "\"\n");
 
@@ -165,6 +228,145 @@ TEST(Program, ShowsTheMainWindowInTheLanguageOfTheSettings) {
     PostMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(), 0u);
   }
+}
+
+// "/action" runs a quick action and ends before any window: the settings are not even saved.
+TEST(Program, ActionSwitchEndsWithItsOutcomeAndNoWindow) {
+  struct TCase {
+    std::vector<std::string> Parameters;
+    DWORD ExitCode;
+  };
+  const TCase cases[] = {{{"/action"}, 1}, {{"/action", "NoSuchAction"}, 1}, {{"/action", "HangUp"}, 0}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.Parameters));
+    std::string settings = std::string(kQuiet) + "StartEventsOnProgramLaunch=1\r\n";
+    ProgramCopy copy(settings, kClosingPreset);
+    ProgramRun program(copy.Exe, c.Parameters);
+    EXPECT_EQ(program.WaitForExit(), c.ExitCode);
+    EXPECT_EQ(ReadFileToString(copy.Storage / "Settings.ini"), settings);
+  }
+}
+
+TEST(Program, UninstallRemovesBothAutorunEntriesAndOnlyInItsExactCase) {
+  ProgramCopy copy(kQuiet, kEmptyPreset);
+  TRegistryEx allUsers(true), currentUser(true);
+  allUsers.SetRootKey(HKEY_LOCAL_MACHINE);
+  for (TRegistryEx* registry : {&allUsers, &currentUser}) registry->WriteString(kRunKey, copy.Exe, copy.Exe);
+
+  ProgramRun ignored(copy.Exe, {"/UNINSTALL"});
+  CloseMainWindow(ignored);
+  for (TRegistryEx* registry : {&allUsers, &currentUser}) EXPECT_EQ(registry->ReadString(kRunKey, copy.Exe), copy.Exe);
+
+  ProgramRun uninstall(copy.Exe, {"/uninstall"});
+  EXPECT_EQ(uninstall.WaitForExit(), 0u);
+  for (TRegistryEx* registry : {&allUsers, &currentUser}) {
+    EXPECT_EQ(registry->ReadString(kRunKey, copy.Exe), "");
+    EXPECT_THROW(registry->DeleteValue(kRunKey, copy.Exe), ERegistryException);  // gone, not emptied
+  }
+  for (TRegistryEx* registry : {&allUsers, &currentUser}) {
+    try {
+      registry->DeleteValue(kRunKey, copy.Exe);
+    } catch (const ERegistryException&) {
+    }
+  }
+}
+
+// The preset of "/preset" starts monitoring although the settings do not ask for it: its
+// countdown ends in closing the program.
+TEST(Program, PresetSwitchLoadsThePresetAndStartsMonitoring) {
+  ProgramCopy copy(std::string(kQuiet) + "StartEventsOnProgramLaunch=0\r\n", kEmptyPreset);
+  copy.WritePreset("Night shift", kClosingPreset);
+  ProgramRun program(copy.Exe, {"/preset", "Night shift"});
+  EXPECT_EQ(program.WaitForExit(60000), 0u);
+}
+
+// A name that is no listed preset is refused with the warning, and monitoring does not start
+// although the settings ask for it (the default preset would close the program).
+TEST(Program, PresetSwitchWithAnUnknownNameWarnsAndStartsNothing) {
+  ProgramCopy copy(std::string(kQuiet) + "StartEventsOnProgramLaunch=1\r\n", kClosingPreset);
+  copy.WritePreset("Night", kClosingPreset);
+  for (const std::string& name : {std::string("Nobody"), copy.Storage / "Presets\\Night.spr"}) {
+    SCOPED_TRACE(name);
+    ProgramRun program(copy.Exe, {"/preset", name});
+    HWND warning = WaitForWindowWithText(program.Id(), "Failed to load preset: " + name);
+    ASSERT_NE(warning, nullptr);
+    PostMessageW(warning, WM_CLOSE, 0, 0);
+    HWND window = WaitForMainWindow(program.Id());
+    ASSERT_NE(window, nullptr);
+    // Long enough for the one-second countdown to have closed the program had it started.
+    EXPECT_EQ(program.WaitForExit(4000), STILL_ACTIVE);
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(), 0u);
+  }
+}
+
+// The first instance waits in the tray; the refused second one calls its window up.
+TEST(Program, WithOneInstanceOnlyASecondStartIsRefusedAndShowsTheFirst) {
+  ProgramCopy copy(std::string(kQuiet) + "AppOnlyOneInstance=1\r\nMinimizeOnProgramLaunch=1\r\n", kEmptyPreset);
+  ProgramRun first(copy.Exe);
+  ASSERT_TRUE(WaitUntil([&] {
+    HWND channel = FindWindowW(L"qalvo/Zentrio/{EEC56D33-3932-4075-95FC-76D4B20EC972}", nullptr);
+    DWORD owner = 0;
+    if (channel) GetWindowThreadProcessId(channel, &owner);
+    return owner == first.Id();
+  }));
+  ProgramRun second(copy.Exe);
+  HWND refusal = WaitForWindowWithText(second.Id(), kRefusal);
+  ASSERT_NE(refusal, nullptr);
+  HWND window = WaitForMainWindow(first.Id());
+  EXPECT_NE(window, nullptr);
+  PostMessageW(refusal, WM_CLOSE, 0, 0);
+  EXPECT_EQ(second.WaitForExit(), 0u);
+  if (window) PostMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(first.WaitForExit(), 0u);
+}
+
+TEST(Program, WithoutTheLimitTwoInstancesRun) {
+  ProgramCopy copy(kQuiet, kEmptyPreset);
+  ProgramRun first(copy.Exe);
+  ASSERT_NE(WaitForMainWindow(first.Id()), nullptr);
+  ProgramRun second(copy.Exe);
+  ASSERT_NE(WaitForMainWindow(second.Id()), nullptr);
+  CloseMainWindow(second);
+  CloseMainWindow(first);
+}
+
+// An older version kept its settings beside the program; with a redirect they move to the
+// storage folder, and the moved settings are the ones in force.
+TEST(Program, MigratesTheOldSettingsAndPresetsIntoTheStorageFolder) {
+  ProgramCopy copy(std::nullopt, kEmptyPreset);
+  WriteFileAtomically(copy.Folder / "Zentrio.ini", std::string(kQuiet) + "[Positions]\r\nMainPosX=70\r\nMainPosY=80\r\n");
+  ForceDirectories(copy.Folder / "Presets");
+  WriteFileAtomically(copy.Folder / "Presets\\Night.spr", kEmptyPreset);
+  ProgramRun program(copy.Exe);
+  HWND window = WaitForMainWindow(program.Id());
+  ASSERT_NE(window, nullptr);
+  RECT rect;
+  GetWindowRect(window, &rect);
+  EXPECT_EQ(rect.left, 70);
+  EXPECT_EQ(rect.top, 80);
+  std::string log = ReadFileToString(copy.Storage / "Migration.log");
+  EXPECT_EQ(log.rfind("Migration initiated at ", 0), 0u);
+  EXPECT_NE(log.find("\r\nSource directory: " + copy.Folder.Path() + "\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("\r\nRename to: " + copy.Storage / "Settings.ini" + "\r\nRename result: OK\r\n"), std::string::npos)
+      << log;
+  EXPECT_EQ(ReadFileToString(copy.Storage / "Presets\\Night.spr"), kEmptyPreset);
+  EXPECT_TRUE(FileExists(copy.Folder / "Zentrio.ini"));
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(program.WaitForExit(), 0u);
+}
+
+// Saves that a dead process left half done are cleared away; a living writer's file stays.
+TEST(Program, RemovesTheTemporaryFilesOfEndedProcesses) {
+  ProgramCopy copy(kQuiet, kEmptyPreset);
+  const std::string dead = ".4000000.tmp", living = "." + std::to_string(GetCurrentProcessId()) + ".tmp";
+  for (const std::string& name : {"Settings.ini" + dead, "Presets\\Night.spr" + dead, "Settings.ini" + living})
+    WriteFileAtomically(copy.Storage / name, "partial");
+  ProgramRun program(copy.Exe);
+  CloseMainWindow(program);
+  EXPECT_FALSE(FileExists(copy.Storage / ("Settings.ini" + dead)));
+  EXPECT_FALSE(FileExists(copy.Storage / ("Presets\\Night.spr" + dead)));
+  EXPECT_TRUE(FileExists(copy.Storage / ("Settings.ini" + living)));
 }
 
 }  // namespace
