@@ -1,5 +1,6 @@
 #include "app/uTranslationKit.h"
 
+#include "lib/Shell32.win32.h"
 #include "lib/Utf8.h"
 #include "lib/WinApi.win32.h"
 
@@ -10,7 +11,7 @@
 TLanguageSources ProcessLanguageSources() {
   TLanguageSources sources;
   int count = 0;
-  if (LPWSTR* args = CommandLineToArgvW(GetCommandLineW(), &count)) {
+  if (LPWSTR* args = Shell32::CommandLineToArgvW(GetCommandLineW(), &count)) {
     for (int i = 1; i < count; ++i) sources.Parameters.push_back(Narrow(args[i]));
     LocalFree(args);
   }
