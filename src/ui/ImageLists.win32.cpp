@@ -11,7 +11,9 @@ namespace {
 // A new icon of size × size pixels showing the picture as large as fits, centred on a clear
 // ground; nearest-neighbour scaling keeps a small picture's edges sharp.
 HICON IconOfPicture(const TRgbaImage& picture, int size) {
-  if (size <= 0 || picture.Width <= 0 || picture.Height <= 0) return nullptr;
+  if (size <= 0 || picture.Width <= 0 || picture.Height <= 0 ||
+      picture.Pixels.size() != static_cast<size_t>(picture.Width) * static_cast<size_t>(picture.Height) * 4)
+    return nullptr;
   int width = size, height = size;
   if (picture.Width >= picture.Height) height = std::max(1, size * picture.Height / picture.Width);
   else width = std::max(1, size * picture.Width / picture.Height);
