@@ -42,7 +42,9 @@ TEST(ShippedCatalogs, TheTranslationReadsAndTranslatesTheTemplatesTexts) {
     size_t start = pos + 10, end = text.find("\"\n", start);
     std::string context = text.substr(start, end - start);
     bool found = !german.Translate(context, "").empty();
-    if (complete) EXPECT_TRUE(found) << context;
+    if (complete) {
+      EXPECT_TRUE(found) << context;
+    }
     translated += found;
     ++contexts;
   }
