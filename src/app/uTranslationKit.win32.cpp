@@ -1,20 +1,16 @@
 #include "app/uTranslationKit.h"
 
-#include "lib/Shell32.win32.h"
 #include "lib/Utf8.h"
 #include "lib/WinApi.win32.h"
 
-#include <shellapi.h>
-
 #include "services/uEnvironmentVariableExpander.h"
+#include "services/uProcessUtils.h"
 
 TLanguageSources ProcessLanguageSources() {
   TLanguageSources sources;
-  int count = 0;
-  if (LPWSTR* args = Shell32::CommandLineToArgvW(GetCommandLineW(), &count)) {
-    for (int i = 1; i < count; ++i) sources.Parameters.push_back(Narrow(args[i]));
-    LocalFree(args);
-  }
+  // Split here rather than by the shell's library, which would then load at every start.
+  std::vector<std::string> arguments = SplitCommandLine(Narrow(GetCommandLineW()));
+  sources.Parameters.assign(arguments.begin() + 1, arguments.end());
   sources.LangVariable = ReadEnvironmentVariable("LANG");
   // The locale's name is "language-COUNTRY" ("de-DE"); catalogs are named "language_COUNTRY".
   wchar_t name[LOCALE_NAME_MAX_LENGTH];
