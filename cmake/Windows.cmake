@@ -7,8 +7,11 @@ add_link_options(-static -static-libgcc -static-libstdc++)
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
 
-set(ZENTRIO_WINDOWS_LIBS comctl32 uxtheme gdi32 user32 shell32 ole32 oleaut32 uuid
-  advapi32 winmm ws2_32 comdlg32)
+set(ZENTRIO_WINDOWS_LIBS comctl32 uxtheme gdi32 user32 uuid advapi32 ws2_32)
+# Libraries the program loads on first use instead (src/lib/Shell32.win32.h and its neighbours),
+# so that starting it does not load them: not linked into the program, so that a call that
+# bypasses them fails to link. Test code may call them directly.
+set(ZENTRIO_LAZY_WINDOWS_LIBS shell32 ole32 oleaut32 comdlg32 winmm)
 
 function(zentrio_windows_library target)
   target_link_libraries(${target} PUBLIC ${ZENTRIO_WINDOWS_LIBS})

@@ -6,6 +6,7 @@
 #include "lib/Utf8.h"
 #include "lib/WinApi.win32.h"
 #include "services/uFolders.h"
+#include "services/uProcessUtils.h"
 #include "services/uRegistry.win32.h"
 
 namespace {

@@ -30,6 +30,9 @@ struct TLanguageMenuItem {
   bool HowToTranslate = false;
 };
 
+class TImageList;
+class TMenuItem;
+
 using TOnLanguageSelected = std::function<void(const std::string& LangCode)>;
 
 // The language code in a catalog's file name: its second extension ("zentrio.pt_BR.po" gives
@@ -54,6 +57,10 @@ public:
 
   // The Language menu's items; the how-to item only while OnHowToTranslate is set.
   std::vector<TLanguageMenuItem> MenuItems();
+  // Windows only: appends MenuItems to the menu item (the main window's Language menu), each
+  // click calling OnLanguageSelected or OnHowToTranslate. The flags are added to the image list;
+  // without one, to a list of this unit's own. A flag file that cannot be read is left out.
+  void FillMenu(TMenuItem& menuItem, TImageList* imageList);
   // The click on a menu item with that tag.
   void MenuItemClicked(int tag) const;
   void HowToTranslateClicked() const;

@@ -5,6 +5,7 @@
 #include "lib/WinApi.win32.h"
 
 #include "services/uEnvironmentVariableExpander.h"
+#include "services/uProcessUtils.h"
 
 TLanguageSources ProcessLanguageSources() {
   TLanguageSources sources;

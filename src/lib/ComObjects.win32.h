@@ -2,6 +2,7 @@
 #pragma once
 #include <memory>
 
+#include "lib/Ole32.win32.h"
 #include "lib/WinApi.win32.h"
 // COM after windows.h.
 #include <objbase.h>
@@ -10,9 +11,9 @@
 // COM runs in another mode keeps it.
 class TComInitialization {
 public:
-  TComInitialization() : FInitialized(SUCCEEDED(CoInitialize(nullptr))) {}
+  TComInitialization() : FInitialized(SUCCEEDED(Ole32::CoInitialize(nullptr))) {}
   ~TComInitialization() {
-    if (FInitialized) CoUninitialize();
+    if (FInitialized) Ole32::CoUninitialize();
   }
   TComInitialization(const TComInitialization&) = delete;
   TComInitialization& operator=(const TComInitialization&) = delete;
@@ -31,7 +32,7 @@ using TComPtr = std::unique_ptr<T, TRelease>;
 template <class T>
 HRESULT CreateComObject(REFCLSID classId, DWORD context, REFIID interfaceId, TComPtr<T>& object) {
   T* created = nullptr;
-  HRESULT result = CoCreateInstance(classId, nullptr, context, interfaceId, reinterpret_cast<void**>(&created));
+  HRESULT result = Ole32::CoCreateInstance(classId, nullptr, context, interfaceId, reinterpret_cast<void**>(&created));
   object.reset(SUCCEEDED(result) ? created : nullptr);
   return result;
 }

@@ -76,6 +76,4 @@ std::string TrimRight(std::string_view text);
 // The system's text for a Windows error code or HRESULT, on one line without the closing line
 // break; "System error N" when the system has none.
 std::string SysErrorMessage(uint32_t code);
-// The program's command line without the program's name, split as the C runtime splits it.
-std::vector<std::string> ProgramParameters();
 #endif

@@ -2,8 +2,6 @@
 #include "lib/Utf8.h"
 #include "lib/WinApi.win32.h"
 
-#include <shellapi.h>
-
 std::string SysErrorMessage(uint32_t code) {
   wchar_t* buffer = nullptr;
   FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
@@ -23,12 +21,3 @@ std::string SysErrorMessage(uint32_t code) {
   return text.empty() ? Format("System error %u", {code}) : text;
 }
 
-std::vector<std::string> ProgramParameters() {
-  std::vector<std::string> parameters;
-  int count = 0;
-  if (LPWSTR* args = CommandLineToArgvW(GetCommandLineW(), &count)) {
-    for (int i = 1; i < count; ++i) parameters.push_back(Narrow(args[i]));
-    LocalFree(args);
-  }
-  return parameters;
-}

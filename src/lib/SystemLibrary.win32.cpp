@@ -1,5 +1,8 @@
 #include "lib/SystemLibrary.win32.h"
 
+#include <map>
+#include <mutex>
+
 std::wstring SystemFolderFile(const wchar_t* fileName) {
   wchar_t folder[MAX_PATH];
   UINT length = GetSystemDirectoryW(folder, MAX_PATH);
@@ -16,4 +19,14 @@ TSystemLibrary::TSystemLibrary(const wchar_t* fileName) {
 
 TSystemLibrary::~TSystemLibrary() {
   if (FModule) FreeLibrary(FModule);
+}
+
+FARPROC LazyProcAddress(const wchar_t* fileName, const char* name) {
+  static std::mutex guard;
+  // Never freed: see the header.
+  static auto& libraries = *new std::map<std::wstring, TSystemLibrary*>();
+  std::lock_guard lock(guard);
+  TSystemLibrary*& library = libraries[fileName];
+  if (!library) library = new TSystemLibrary(fileName);
+  return library->Loaded() ? GetProcAddress(library->Handle(), name) : nullptr;
 }

@@ -30,3 +30,14 @@ private:
 
 // The full path of a file in the Windows system folder; empty when the folder cannot be read.
 std::wstring SystemFolderFile(const wchar_t* fileName);
+
+// A function of a library that the program loads on first use instead of importing it, so that
+// starting the program does not pay for loading it. The library is loaded once (from the system
+// folder, as TSystemLibrary does) and stays loaded until the process ends: COM and the shell keep
+// state in it that outlives the program's own objects. nullptr when the library or the function
+// is missing. Safe from any thread.
+FARPROC LazyProcAddress(const wchar_t* fileName, const char* name);
+template <typename TFunction>
+TFunction* LazyFunction(const wchar_t* fileName, const char* name) {
+  return reinterpret_cast<TFunction*>(reinterpret_cast<void*>(LazyProcAddress(fileName, name)));
+}

@@ -1,5 +1,6 @@
 #include "services/uFolders.h"
 
+#include "lib/Shell32.win32.h"
 #include "lib/Utf8.h"
 #include "lib/WinApi.win32.h"
 // The shell's folder functions, after the base headers.
@@ -45,7 +46,7 @@ std::string GetExeFileName() {
 
 std::string GetSpecialFolder(int csidl) {
   wchar_t buffer[MAX_PATH + 1] = {};
-  if (!SHGetSpecialFolderPathW(nullptr, buffer, csidl, FALSE)) return {};
+  if (!Shell32::SHGetSpecialFolderPathW(nullptr, buffer, csidl, FALSE)) return {};
   return Narrow(std::wstring_view(buffer, wcsnlen(buffer, MAX_PATH)));
 }
 

@@ -49,6 +49,40 @@ std::string BuildCommandLine(std::string_view executable, const std::vector<std:
   return commandLine;
 }
 
+std::vector<std::string> SplitCommandLine(std::string_view line) {
+  size_t i = 0, n = line.size();
+  std::string program;
+  if (i < n && line[i] == '"') {
+    for (++i; i < n && line[i] != '"'; ++i) program += line[i];
+    ++i;
+  } else {
+    for (; i < n && line[i] != ' ' && line[i] != '\t'; ++i) program += line[i];
+  }
+  std::vector<std::string> arguments = {program};
+  for (;;) {
+    while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i >= n) return arguments;
+    std::string argument;
+    for (bool quoted = false; i < n && (quoted || (line[i] != ' ' && line[i] != '\t'));) {
+      size_t backslashes = 0;
+      while (i < n && line[i] == '\\') ++backslashes, ++i;
+      if (i < n && line[i] == '"') {
+        argument.append(backslashes / 2, '\\');
+        if (backslashes % 2) {
+          argument += '"';
+        } else {
+          quoted = !quoted;
+        }
+        ++i;
+      } else {
+        argument.append(backslashes, '\\');
+        if (backslashes == 0) argument += line[i++];
+      }
+    }
+    arguments.push_back(argument);
+  }
+}
+
 std::string ExtractProcessName(std::string_view exeFile) {
   size_t delimiter = exeFile.find_last_of("\\/:");
   return std::string(delimiter == std::string_view::npos ? exeFile : exeFile.substr(delimiter + 1));

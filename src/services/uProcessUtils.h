@@ -53,6 +53,15 @@ std::string QuoteCommandLineArgument(std::string_view argument);
 // The command line that starts Executable with the parameters as separate arguments. Raises
 // EProcess when Executable holds a double quote, which no command line can carry.
 std::string BuildCommandLine(std::string_view executable, const std::vector<std::string>& parameters);
+// The arguments of a command line, the program name first, split as CommandLineToArgvW does
+// (without loading the shell's library): the program name runs to the next quote or, unquoted,
+// to the first blank; in the arguments 2n backslashes before a quote give n and the quote opens
+// or closes a quoted part, 2n+1 give n and a literal quote, and other backslashes are literal.
+std::vector<std::string> SplitCommandLine(std::string_view commandLine);
+#ifdef _WIN32
+// The program's command line without the program's name, split as SplitCommandLine splits it.
+std::vector<std::string> ProgramParameters();
+#endif
 // The file name part of an executable path as a process snapshot reports it.
 std::string ExtractProcessName(std::string_view exeFile);
 // The search of IsProcessRunning: the first entry of that name (ASCII letter case ignored)

@@ -107,3 +107,9 @@ bool IsProcessRunning(const std::string& name, uint32_t processId) {
   TProcessList list;
   return ListProcesses(list) && ProcessListContains(list, name, processId);
 }
+
+std::vector<std::string> ProgramParameters() {
+  std::vector<std::string> arguments = SplitCommandLine(Narrow(GetCommandLineW()));
+  if (!arguments.empty()) arguments.erase(arguments.begin());
+  return arguments;
+}

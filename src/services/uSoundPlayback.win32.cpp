@@ -2,6 +2,7 @@
 
 #include "lib/Utf8.h"
 #include "lib/WinApi.win32.h"
+#include "lib/WinMM.win32.h"
 #include <mmsystem.h>
 
 namespace {
@@ -18,14 +19,14 @@ public:
     return loaded ? LockResource(loaded) : nullptr;
   }
   bool PlayMemory(const void* wave, uint32_t flags) override {
-    return sndPlaySoundW(static_cast<LPCWSTR>(wave), flags | kSoundMemory) != FALSE;
+    return WinMM::sndPlaySoundW(static_cast<LPCWSTR>(wave), flags | kSoundMemory) != FALSE;
   }
   bool PlayFile(const std::string& fileName, uint32_t flags) override {
     // An empty name would mean "no sound" to the call: that is PlayNothing, not a file.
     if (fileName.empty()) return false;
-    return sndPlaySoundW(Widen(fileName).c_str(), flags & ~kSoundMemory) != FALSE;
+    return WinMM::sndPlaySoundW(Widen(fileName).c_str(), flags & ~kSoundMemory) != FALSE;
   }
-  bool PlayNothing(uint32_t flags) override { return sndPlaySoundW(nullptr, flags & ~kSoundMemory) != FALSE; }
+  bool PlayNothing(uint32_t flags) override { return WinMM::sndPlaySoundW(nullptr, flags & ~kSoundMemory) != FALSE; }
 };
 
 }  // namespace

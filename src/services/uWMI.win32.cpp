@@ -4,6 +4,8 @@
 #include <cwchar>
 #include <utility>
 
+#include "lib/Ole32.win32.h"
+#include "lib/OleAut32.win32.h"
 #include "lib/Utf8.h"
 
 namespace {
@@ -33,8 +35,8 @@ int64_t ToInt64(const VARIANT& value) {
     case VT_EMPTY: return 0;
     default: {
       VARIANT real;
-      VariantInit(&real);
-      HRESULT result = VariantChangeType(&real, const_cast<VARIANT*>(&value), 0, VT_R8);
+      OleAut32::VariantInit(&real);
+      HRESULT result = OleAut32::VariantChangeType(&real, const_cast<VARIANT*>(&value), 0, VT_R8);
       if (FAILED(result)) Fail("reading a counter", result);
       return std::llround(real.dblVal);
     }
@@ -49,18 +51,18 @@ TWMIHelper::~TWMIHelper() {
 }
 
 void TWMIHelper::Connect() {
-  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // the thread may have COM already
+  Ole32::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // the thread may have COM already
   IWbemLocator* locator = nullptr;
-  HRESULT result = CoCreateInstance(__uuidof(WbemLocator), nullptr, CLSCTX_INPROC_SERVER, __uuidof(IWbemLocator),
+  HRESULT result = Ole32::CoCreateInstance(__uuidof(WbemLocator), nullptr, CLSCTX_INPROC_SERVER, __uuidof(IWbemLocator),
                                     reinterpret_cast<void**>(&locator));
   if (FAILED(result)) Fail("creating the locator", result);
   TReleaser<IWbemLocator> releaseLocator{locator};
   IWbemServices* services = nullptr;
-  BSTR space = SysAllocString(L"root\\CIMV2");
+  BSTR space = OleAut32::SysAllocString(L"root\\CIMV2");
   result = locator->ConnectServer(space, nullptr, nullptr, nullptr, 0, nullptr, nullptr, &services);
-  SysFreeString(space);
+  OleAut32::SysFreeString(space);
   if (FAILED(result)) Fail("connecting to root\\CIMV2", result);
-  CoSetProxyBlanket(services, RPC_C_AUTHN_WINNT, RPC_C_AUTHZ_NONE, nullptr, RPC_C_AUTHN_LEVEL_CALL,
+  Ole32::CoSetProxyBlanket(services, RPC_C_AUTHN_WINNT, RPC_C_AUTHZ_NONE, nullptr, RPC_C_AUTHN_LEVEL_CALL,
                     RPC_C_IMP_LEVEL_IMPERSONATE, nullptr, EOAC_NONE);
   releaseLocator.Object = nullptr;
   FLocator = locator;
@@ -69,12 +71,12 @@ void TWMIHelper::Connect() {
 
 IEnumWbemClassObject* TWMIHelper::ExecQuery(const std::wstring& query) {
   if (!Connected()) Connect();
-  BSTR language = SysAllocString(L"WQL");
-  BSTR text = SysAllocString(query.c_str());
+  BSTR language = OleAut32::SysAllocString(L"WQL");
+  BSTR text = OleAut32::SysAllocString(query.c_str());
   IEnumWbemClassObject* results = nullptr;
   HRESULT result = FServices->ExecQuery(language, text, WBEM_FLAG_FORWARD_ONLY, nullptr, &results);
-  SysFreeString(text);
-  SysFreeString(language);
+  OleAut32::SysFreeString(text);
+  OleAut32::SysFreeString(language);
   if (FAILED(result)) Fail("the query", result);
   return results;
 }
@@ -107,16 +109,16 @@ bool TWMIHelper::GetLogicalDiskCounters(TLogicalDiskCounters& counters) {
   TLogicalDiskCounters read;
   for (const auto& [name, field] : properties) {
     VARIANT value;
-    VariantInit(&value);
+    OleAut32::VariantInit(&value);
     result = item->Get(name, 0, &value, nullptr, nullptr);
     if (FAILED(result)) Fail("reading a counter", result);
     try {
       read.*field = ToInt64(value);
     } catch (...) {
-      VariantClear(&value);
+      OleAut32::VariantClear(&value);
       throw;
     }
-    VariantClear(&value);
+    OleAut32::VariantClear(&value);
   }
   counters = read;
   return true;

@@ -4,7 +4,10 @@
 
 #include "lib/ComObjects.win32.h"
 #include "lib/Dialogs.h"
+#include "lib/Ole32.win32.h"
+#include "lib/OleAut32.win32.h"
 #include "lib/ResourceStrings.h"
+#include "lib/Shell32.win32.h"
 #include "lib/Utf8.h"
 #include "lib/WinApi.win32.h"
 // COM and the shell after windows.h.
@@ -62,9 +65,9 @@ void InvokeMethod(IDispatch* object, const wchar_t* method) {
       object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &none, nullptr, &exception, nullptr);
   if (result == DISP_E_EXCEPTION) {
     std::string description = exception.bstrDescription ? Trim(Narrow(exception.bstrDescription)) : std::string();
-    SysFreeString(exception.bstrSource);
-    SysFreeString(exception.bstrDescription);
-    SysFreeString(exception.bstrHelpFile);
+    OleAut32::SysFreeString(exception.bstrSource);
+    OleAut32::SysFreeString(exception.bstrDescription);
+    OleAut32::SysFreeString(exception.bstrHelpFile);
     if (!description.empty()) throw EOleError(description);
     result = exception.scode != S_OK ? exception.scode : E_FAIL;
   }
@@ -73,7 +76,7 @@ void InvokeMethod(IDispatch* object, const wchar_t* method) {
 
 INT_PTR ShellOpen(const std::string& target) {
   return reinterpret_cast<INT_PTR>(
-      ShellExecuteW(nullptr, L"open", Widen(target).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+      Shell32::ShellExecuteW(nullptr, L"open", Widen(target).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
 }
 
 }  // namespace
@@ -96,7 +99,7 @@ bool CallSetThreadExecutionState(uint32_t flags) { return SetThreadExecutionStat
 void MinimizeAllWindows() {
   TComInitialization com;
   CLSID classId;
-  OleCheck(CLSIDFromProgID(L"Shell.Application", &classId));
+  OleCheck(Ole32::CLSIDFromProgID(L"Shell.Application", &classId));
   TComPtr<IDispatch> shell;
   OleCheck(CreateComObject(classId, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_IDispatch, shell));
   InvokeMethod(shell.get(), L"MinimizeAll");

@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "lib/ComDlg32.win32.h"
+#include "lib/Ole32.win32.h"
+#include "lib/Shell32.win32.h"
 #include "lib/Utf8.h"
 
 namespace {
@@ -45,28 +48,28 @@ bool RunFileNameDialog(TWnd* owner, TFileDialogOptions& options, bool save) {
   dialog.lpstrTitle = title.empty() ? nullptr : title.c_str();
   dialog.lpstrDefExt = defaultExt.empty() ? nullptr : defaultExt.c_str();
   dialog.Flags = OFN_EXPLORER | OFN_ENABLESIZING | (save ? 0 : OFN_HIDEREADONLY);
-  if (!(save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog))) return false;
+  if (!(save ? ComDlg32::GetSaveFileNameW(&dialog) : ComDlg32::GetOpenFileNameW(&dialog))) return false;
   options.FileName = Narrow(name.data());
   return true;
 }
 
 bool RunFolderPrompt(TWnd* owner, TFileDialogOptions& options) {
-  HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+  HRESULT com = Ole32::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
   std::wstring title = Widen(options.Title);
   BROWSEINFOW info{};
   info.hwndOwner = OwnerHandle(owner);
   info.lpszTitle = title.empty() ? nullptr : title.c_str();
   info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
   bool chosen = false;
-  if (PIDLIST_ABSOLUTE list = SHBrowseForFolderW(&info)) {
+  if (PIDLIST_ABSOLUTE list = Shell32::SHBrowseForFolderW(&info)) {
     wchar_t path[MAX_PATH];
-    if (SHGetPathFromIDListW(list, path)) {
+    if (Shell32::SHGetPathFromIDListW(list, path)) {
       options.FileName = Narrow(path);
       chosen = true;
     }
-    CoTaskMemFree(list);
+    Ole32::CoTaskMemFree(list);
   }
-  if (SUCCEEDED(com)) CoUninitialize();
+  if (SUCCEEDED(com)) Ole32::CoUninitialize();
   return chosen;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <shellapi.h>
 
+#include "lib/Shell32.win32.h"
 #include "lib/SysUtils.h"
 #include "lib/Utf8.h"
 #include "services/uWin32MessageLoop.win32.h"
@@ -369,7 +370,7 @@ void TForm::SetMenu(TMainMenu* menu) {
   ::SetMenu(Handle(), menu ? menu->Handle() : nullptr);
 }
 
-void TForm::SetAcceptFiles(bool accept) { DragAcceptFiles(Handle(), accept); }
+void TForm::SetAcceptFiles(bool accept) { Shell32::DragAcceptFiles(Handle(), accept); }
 
 void TForm::FocusFirstControl() {
   if (Usable(FActiveControl)) {
@@ -447,13 +448,13 @@ LRESULT TForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_DROPFILES: {
       auto drop = reinterpret_cast<HDROP>(wParam);
       std::vector<std::string> files;
-      UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+      UINT count = Shell32::DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
       for (UINT i = 0; i < count; ++i) {
-        std::wstring name(DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
-        name.resize(DragQueryFileW(drop, i, name.data(), static_cast<UINT>(name.size())));
+        std::wstring name(Shell32::DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
+        name.resize(Shell32::DragQueryFileW(drop, i, name.data(), static_cast<UINT>(name.size())));
         files.push_back(Narrow(name));
       }
-      DragFinish(drop);
+      Shell32::DragFinish(drop);
       if (OnDropFiles) OnDropFiles(files);
       return 0;
     }

@@ -1,8 +1,48 @@
 #include "ui/ImageLists.win32.h"
 
+#include <algorithm>
 #include <commctrl.h>
 
+#include "services/uImageDecoding.h"
 #include "ui/Layout.h"
+
+namespace {
+
+// A new icon of size × size pixels showing the picture as large as fits, centred on a clear
+// ground; nearest-neighbour scaling keeps a small picture's edges sharp.
+HICON IconOfPicture(const TRgbaImage& picture, int size) {
+  if (size <= 0 || picture.Width <= 0 || picture.Height <= 0 ||
+      picture.Pixels.size() != static_cast<size_t>(picture.Width) * static_cast<size_t>(picture.Height) * 4)
+    return nullptr;
+  int width = size, height = size;
+  if (picture.Width >= picture.Height) height = std::max(1, size * picture.Height / picture.Width);
+  else width = std::max(1, size * picture.Width / picture.Height);
+  int left = (size - width) / 2, top = (size - height) / 2;
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 32, BI_RGB};
+  void* bits = nullptr;
+  HBITMAP color = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HBITMAP mask = CreateBitmap(size, size, 1, 1, nullptr);
+  HICON icon = nullptr;
+  if (color && mask) {
+    auto* pixels = static_cast<uint32_t*>(bits);
+    std::fill(pixels, pixels + size * size, 0u);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const uint8_t* rgba = &picture.Pixels[(static_cast<size_t>(y * picture.Height / height) * picture.Width +
+                                               x * picture.Width / width) * 4];
+        pixels[(top + y) * size + left + x] = (uint32_t{rgba[3]} << 24) | (uint32_t{rgba[0]} << 16) |
+                                             (uint32_t{rgba[1]} << 8) | rgba[2];
+      }
+    ICONINFO parts{TRUE, 0, 0, mask, color};
+    icon = CreateIconIndirect(&parts);
+  }
+  if (color) DeleteObject(color);
+  if (mask) DeleteObject(mask);
+  return icon;
+}
+
+}  // namespace
 
 TImageList::~TImageList() {
   for (auto& [dpi, list] : FLists) ImageList_Destroy(list);
@@ -24,6 +64,10 @@ int TImageList::AddIconResource(int resourceId) {
     return static_cast<HICON>(
         LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resourceId), IMAGE_ICON, size, size, 0));
   });
+}
+
+int TImageList::AddPicture(const TRgbaImage& picture) {
+  return Add([picture](int size) { return IconOfPicture(picture, size); });
 }
 
 int TImageList::Size(int dpi) const { return ScaleToDpi(FDesignedSize, dpi); }

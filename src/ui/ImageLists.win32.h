@@ -8,6 +8,8 @@
 #include "lib/WinApi.win32.h"
 #include <commctrl.h>
 
+struct TRgbaImage;
+
 class TImageList {
 public:
   explicit TImageList(int designedSize = 16) : FDesignedSize(designedSize) {}
@@ -20,6 +22,8 @@ public:
   int Add(TIconLoader loader);
   // An icon resource of the program.
   int AddIconResource(int resourceId);
+  // A picture (a flag), scaled to fit each size with its sides in proportion, centred.
+  int AddPicture(const TRgbaImage& picture);
   int Count() const { return static_cast<int>(FLoaders.size()); }
   int Size(int dpi) const;
 

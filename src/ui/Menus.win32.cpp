@@ -120,6 +120,11 @@ void TMenuItem::SetDefault(bool isDefault) {
 
 bool TMenuItem::Click() { return FAction && FAction->Execute(); }
 
+void TMenuItem::SetImages(TImageList* images) {
+  FImages = images;
+  Refresh();
+}
+
 void TMenuItem::Refresh() {
   if (!FParent || !FParent->FSubMenu || !FAction) return;
   int position = Position();
@@ -141,8 +146,9 @@ void TMenuItem::Refresh() {
     info.fState = (FAction->Enabled() ? MFS_ENABLED : MFS_DISABLED) | (FAction->Checked() ? MFS_CHECKED : 0) |
                   (FDefault ? MFS_DEFAULT : 0);
     TMenuItem& root = Root();
-    if (root.FImages && FAction->ImageIndex() >= 0 && root.FOwner)
-      info.hbmpItem = root.FImages->MenuBitmap(FAction->ImageIndex(), root.FOwner->Dpi());
+    TImageList* images = FImages ? FImages : root.FImages;
+    if (images && FAction->ImageIndex() >= 0 && root.FOwner)
+      info.hbmpItem = images->MenuBitmap(FAction->ImageIndex(), root.FOwner->Dpi());
   }
   SetMenuItemInfoW(FParent->FSubMenu, position, TRUE, &info);
   TMenuItem& root = Root();

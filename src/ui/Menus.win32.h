@@ -44,6 +44,9 @@ public:
   void SetDefault(bool isDefault);
   // Runs the item's action; false when it is disabled.
   bool Click();
+  // The item's picture (its action's image index) comes from this list instead of its menu's:
+  // for pictures that only some items have, such as flags.
+  void SetImages(TImageList* images);
 
   // Before the item's submenu opens (and before its shortcuts are looked up).
   std::function<void()> OnPopup;

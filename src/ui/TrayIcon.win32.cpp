@@ -1,5 +1,6 @@
 #include "ui/TrayIcon.win32.h"
 
+#include "lib/Shell32.win32.h"
 #include "lib/Utf8.h"
 #include "services/uWindowMessenger.h"
 #include "ui/Menus.win32.h"
@@ -11,7 +12,7 @@ constexpr UINT kIconId = 1;
 
 class TSystemTrayShell : public ITrayShell {
 public:
-  bool NotifyIcon(DWORD message, NOTIFYICONDATAW& data) override { return Shell_NotifyIconW(message, &data) != 0; }
+  bool NotifyIcon(DWORD message, NOTIFYICONDATAW& data) override { return Shell32::Shell_NotifyIconW(message, &data) != 0; }
 };
 
 template <size_t N>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "lib/Files.h"
@@ -88,6 +89,60 @@ TEST(POFile, BomCrLfAndLoadingFromAFile) {
   EXPECT_EQ(po.Translate("", "Yes"), "\xD9\x86\xD8\xB9\xD9\x85");
   EXPECT_THROW(TPOFile::Load(folder / "missing.po"), EFileError);
 }
+
+#ifndef _WIN32
+// What gettext's msgmerge writes when the program's texts change under a translation (here a
+// Hebrew one): long texts wrapped, a changed text fuzzy with its previous
+// text, a removed one obsolete, a new one untranslated. The reader sees exactly the translations
+// that gettext itself would use. (msgmerge refuses a byte order mark; the reader's handling of one
+// is tested above.)
+TEST(POFile, ReadsWhatMsgmergeWrites) {
+  TTempFolder folder;
+  const std::string longText = "A long text that is certainly wider than the width msgmerge wraps its lines at";
+  const std::string longHebrew = "\xD7\x98\xD7\xA7\xD7\xA1\xD7\x98 \xD7\x90\xD7\xA8\xD7\x95\xD7\x9A \xD7\x9E\xD7\x90\xD7\x95\xD7\x93 "
+                                 "\xD7\xA9\xD7\x9E\xD7\xAA\xD7\xA4\xD7\xA8\xD7\xA1 \xD7\xA2\xD7\x9C \xD7\x9B\xD7\x9E\xD7\x94 "
+                                 "\xD7\xA9\xD7\x95\xD7\xA8\xD7\x95\xD7\xAA \xD7\x91\xD7\xA7\xD7\x95\xD7\x91\xD7\xA5";
+  const std::string shalom = "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D";
+  const std::string header =
+      "msgid \"\"\nmsgstr \"\"\n\"Language: he\\n\"\n\"MIME-Version: 1.0\\n\"\n"
+      "\"Content-Type: text/plain; charset=UTF-8\\n\"\n\"Content-Transfer-Encoding: 8bit\\n\"\n"
+      "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\n";
+  WriteFileAtomically(folder / "old.po",
+                      header +
+                          "msgctxt \"unit.sgreeting\"\nmsgid \"Hello\"\nmsgstr \"" + shalom + "\"\n\n"
+                          "msgctxt \"TFORM_MAIN.CAPTION\"\nmsgid \"Main window\"\nmsgstr \"\xD7\x97\xD7\x9C\xD7\x95\xD7\x9F\"\n\n"
+                          "msgctxt \"unit.slong\"\nmsgid \"" + longText + "\"\nmsgstr \"" + longHebrew + "\"\n\n"
+                          "msgctxt \"unit.sfiles\"\nmsgid \"%d file\"\nmsgid_plural \"%d files\"\n"
+                          "msgstr[0] \"%d \xD7\xA7\xD7\x95\xD7\x91\xD7\xA5\"\nmsgstr[1] \"%d \xD7\xA7\xD7\x91\xD7\xA6\xD7\x99\xD7\x9D\"\n\n"
+                          "msgctxt \"unit.sremoved\"\nmsgid \"Removed\"\nmsgstr \"\xD7\x94\xD7\x95\xD7\xA1\xD7\xA8\"\n");
+  WriteFileAtomically(folder / "new.pot",
+                      header +
+                          "msgctxt \"unit.sgreeting\"\nmsgid \"Hello\"\nmsgstr \"\"\n\n"
+                          "msgctxt \"TFORM_MAIN.CAPTION\"\nmsgid \"Main windows\"\nmsgstr \"\"\n\n"
+                          "msgctxt \"unit.slong\"\nmsgid \"" + longText + "\"\nmsgstr \"\"\n\n"
+                          "msgctxt \"unit.sfiles\"\nmsgid \"%d file\"\nmsgid_plural \"%d files\"\nmsgstr[0] \"\"\nmsgstr[1] \"\"\n\n"
+                          "msgctxt \"unit.snew\"\nmsgid \"New\"\nmsgstr \"\"\n");
+  std::string command = "msgmerge --quiet --previous --width=40 -o '" + folder / "merged.po" + "' '" + folder / "old.po" +
+                        "' '" + folder / "new.pot" + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  std::string merged = ReadFileToString(folder / "merged.po");
+  // What the cases below rest on: msgmerge wrote each of the forms.
+  ASSERT_NE(merged.find("msgstr \"\"\n\""), std::string::npos) << merged;
+  ASSERT_NE(merged.find("#, fuzzy"), std::string::npos) << merged;
+  ASSERT_NE(merged.find("#~ msgctxt \"unit.sremoved\""), std::string::npos) << merged;
+
+  TPOFile po = TPOFile::Load(folder / "merged.po");
+  EXPECT_EQ(po.HeaderField("Language"), "he");
+  EXPECT_EQ(po.Translate("unit.sgreeting", "Hello"), shalom);
+  EXPECT_EQ(po.Translate("unit.slong", longText), longHebrew);
+  EXPECT_EQ(po.TranslatePlural("unit.sfiles", "%d file", "%d files", 1), "%d \xD7\xA7\xD7\x95\xD7\x91\xD7\xA5");
+  EXPECT_EQ(po.TranslatePlural("unit.sfiles", "%d file", "%d files", 3),
+            "%d \xD7\xA7\xD7\x91\xD7\xA6\xD7\x99\xD7\x9D");
+  EXPECT_EQ(po.Translate("TFORM_MAIN.CAPTION", "Main windows"), "");  // fuzzy
+  EXPECT_EQ(po.Translate("unit.sremoved", "Removed"), "");            // obsolete
+  EXPECT_EQ(po.Translate("unit.snew", "New"), "");                    // untranslated
+}
+#endif
 
 TEST(POFile, EscapesOfC) {
   TPOFile po = TPOFile::FromText("msgid \"a\"\nmsgstr \"\\a\\b\\f\\v\\r\\?\\'\\101\\x42\\0101\"\n");

@@ -6,44 +6,6 @@
 
 namespace {
 
-// Splits a command line the way CommandLineToArgvW does: the program name runs to the next
-// quote or, unquoted, to the first blank; in the arguments 2n backslashes before a quote give n
-// and the quote opens or closes a quoted part, 2n+1 give n and a literal quote, and other
-// backslashes are literal.
-std::vector<std::string> SplitCommandLine(const std::string& line) {
-  size_t i = 0, n = line.size();
-  std::string program;
-  if (i < n && line[i] == '"') {
-    for (++i; i < n && line[i] != '"'; ++i) program += line[i];
-    ++i;
-  } else {
-    for (; i < n && line[i] != ' ' && line[i] != '\t'; ++i) program += line[i];
-  }
-  std::vector<std::string> arguments = {program};
-  for (;;) {
-    while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
-    if (i >= n) return arguments;
-    std::string argument;
-    for (bool quoted = false; i < n && (quoted || (line[i] != ' ' && line[i] != '\t'));) {
-      size_t backslashes = 0;
-      while (i < n && line[i] == '\\') ++backslashes, ++i;
-      if (i < n && line[i] == '"') {
-        argument.append(backslashes / 2, '\\');
-        if (backslashes % 2) {
-          argument += '"';
-        } else {
-          quoted = !quoted;
-        }
-        ++i;
-      } else {
-        argument.append(backslashes, '\\');
-        if (backslashes == 0) argument += line[i++];
-      }
-    }
-    arguments.push_back(argument);
-  }
-}
-
 TEST(CommandLineQuoting, EveryShortArgumentComesBackUnchanged) {
   for (const std::string& argument : AllShortArguments(6)) {
     std::vector<std::string> expected = {"prog.exe", argument, "next"};

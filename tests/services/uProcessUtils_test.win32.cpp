@@ -73,12 +73,14 @@ TEST(CommandLineQuoting, WindowsSplitsEveryShortArgumentBackUnchanged) {
   for (const std::string& program : {std::string("prog.exe"), std::string("C:\\Program Files\\x y\\")}) {
     for (const std::string& argument : arguments) {
       int count = 0;
-      wchar_t** split = CommandLineToArgvW(Widen(BuildCommandLine(program, {argument, "next"})).c_str(), &count);
+      std::string line = BuildCommandLine(program, {argument, "next"});
+      wchar_t** split = CommandLineToArgvW(Widen(line).c_str(), &count);
       ASSERT_NE(split, nullptr);
       std::vector<std::string> got(count);
       for (int i = 0; i < count; ++i) got[i] = Narrow(split[i]);
       LocalFree(split);
       EXPECT_EQ(got, (std::vector<std::string>{program, argument, "next"})) << "argument [" << argument << "]";
+      EXPECT_EQ(SplitCommandLine(line), got) << "argument [" << argument << "]";
     }
   }
 }

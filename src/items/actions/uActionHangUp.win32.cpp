@@ -7,14 +7,16 @@
 
 namespace {
 
-using TRasEnumConnections = DWORD(WINAPI*)(LPRASCONNW connections, LPDWORD size, LPDWORD count);
-using TRasHangUp = DWORD(WINAPI*)(HRASCONN connection);
+using TRasEnumConnections = DWORD WINAPI(LPRASCONNW connections, LPDWORD size, LPDWORD count);
+using TRasHangUp = DWORD WINAPI(HRASCONN connection);
+// The dial-up library is loaded when a hang-up action first runs, not at the program's start.
+constexpr wchar_t kRasLibrary[] = L"rasapi32.dll";
 
 class TWin32DialUpConnections : public IDialUpConnections {
 public:
   bool Enumerate(size_t capacity, std::vector<uintptr_t>& connections) override {
     connections.clear();
-    auto enumerate = FLibrary.Function<TRasEnumConnections>("RasEnumConnectionsW");
+    static const auto enumerate = LazyFunction<TRasEnumConnections>(kRasLibrary, "RasEnumConnectionsW");
     if (!enumerate || capacity == 0) return false;
     // Each record carries the size of this build's structure, which differs between the 32-bit
     // and the 64-bit builds; the buffer holds Capacity of them.
@@ -27,13 +29,10 @@ public:
     return true;
   }
   bool HangUp(uintptr_t connection) override {
-    auto hangUp = FLibrary.Function<TRasHangUp>("RasHangUpW");
+    static const auto hangUp = LazyFunction<TRasHangUp>(kRasLibrary, "RasHangUpW");
     return hangUp && hangUp(reinterpret_cast<HRASCONN>(connection)) == ERROR_SUCCESS;
   }
   void Pause(uint32_t milliseconds) override { Sleep(milliseconds); }
-
-private:
-  TSystemLibrary FLibrary{L"rasapi32.dll"};
 };
 
 }  // namespace
