@@ -104,12 +104,21 @@ void TForm_Main::RefreshStatus() {
 void TForm_Main::SetRunningState(bool running) {
   SetStartStopControls(!running);
   SetTrayPicture(running ? imgRunning : imgIdle);
-  Timer_Status.SetEnabled(running);
+  FRunning = running;
+  UpdateStatusTimer(IsWindowVisible(Handle()) != FALSE);
   // Enabling refreshes every button of the bars inside: done only when the state changes.
   for (TWnd* controls : {static_cast<TWnd*>(&Panel_EventsCtrls), static_cast<TWnd*>(&ToolBar_Actions)})
     if (controls->Enabled() == running) controls->SetEnabled(!running);
   LV_Events.SetPopupMenu(running ? nullptr : &PM_Events);
   LV_Actions.SetPopupMenu(running ? nullptr : &PM_Actions);
+}
+
+void TForm_Main::UpdateStatusTimer(bool visible) {
+  // Hidden, nothing needs the texts each second: the tray hint is brought up to date when the
+  // pointer rests on the icon, and the window when it shows again.
+  bool enabled = FRunning && visible;
+  if (enabled && !Timer_Status.Enabled()) RefreshStatus();
+  Timer_Status.SetEnabled(enabled);
 }
 
 void TForm_Main::SetStartStopControls(bool showStart) {
@@ -165,7 +174,10 @@ void TForm_Main::ShowOrHideWindow(bool hide) {
   Application().BringToFront();
 }
 
-void TForm_Main::TrayIconDblClick() { ToggleWindow(); }
+void TForm_Main::TrayIconDblClick() {
+  if (!IsWindowVisible(Handle()) && !AskProtectionPassword()) return;
+  ToggleWindow();
+}
 
 void TForm_Main::TrayIconMouseUp(TMouseButton button, int x, int y) {
   bool visible = IsWindowVisible(Handle());
@@ -173,7 +185,7 @@ void TForm_Main::TrayIconMouseUp(TMouseButton button, int x, int y) {
     if (visible) Application().BringToFront();
     return;
   }
-  if (button != TMouseButton::Right) return;
+  if (button != TMouseButton::Right || !AskProtectionPassword()) return;
   if (visible) Application().BringToFront();
   else SetForegroundWindow(Handle());
   TrayIcon.PopupMenuAt(PM_Tray, x, y);
