@@ -214,6 +214,10 @@ private:
   void ListClick(TPanel& placeholder, bool events);
   void ListDblClick(TListView& list, bool events);
   void StatusBarDrawPanel(int panel, HDC dc, const RECT& rect);
+  // The panel at a point of the status bar's client area, -1 for none.
+  int StatusBarPanelAt(int x, int y) const;
+  void StatusBarClick(int x, int y);
+  void StatusBarMouseMove(int x, int y);
   void ActionStartEventsExecute();
 
   TForm_Items& FItems;

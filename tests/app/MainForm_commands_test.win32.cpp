@@ -411,6 +411,16 @@ TEST_F(MainFormCommandsTest, TabFollowsTheLayoutFromTopToBottom) {
     control = GetNextDlgTabItem(Form->Handle(), control, FALSE);
   }
   EXPECT_EQ(order, expected);
+
+  // A tool bar's buttons answer the keyboard: the logic's help opens with Space.
+  SetFocus(Form->ToolBar_LogicHelp.Handle());
+  PressKey(Form->ToolBar_LogicHelp.Handle(), VK_SPACE);
+  ASSERT_EQ(Dialogs.Shown.size(), 1u);
+  EXPECT_TRUE(Dialogs.Shown[0].Text.starts_with("Logic defines")) << Dialogs.Shown[0].Text;
+  // On the main bar the arrows move to the next button, here Now after Settings.
+  SetFocus(Form->ToolBar_Main.Handle());
+  PressKey(Form->ToolBar_Main.Handle(), VK_RIGHT);
+  EXPECT_EQ(SendMessageW(Form->ToolBar_Main.Handle(), TB_GETHOTITEM, 0, 0), 1);
 }
 
 }  // namespace
