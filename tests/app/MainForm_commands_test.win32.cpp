@@ -187,6 +187,16 @@ TEST_F(MainFormCommandsTest, LinksStartTheProgramWithTheQuickActionOrThePreset) 
   EXPECT_EQ(Dialogs.Shown[0].Type, TMsgDlgType::mtWarning);
 }
 
+TEST_F(MainFormCommandsTest, TheTraysActionsSubmenuRunsTheQuickActions) {
+  CreateForm();
+  TMenuItem& actions = *Form->MenuItem_Actions;
+  ASSERT_EQ(actions.Count(), 2);
+  EXPECT_EQ(actions.Item(1).Action().Caption(), "Second Action");
+  EXPECT_EQ(actions.Item(1).Tag(), 1);
+  Command(actions.Item(1));
+  EXPECT_EQ(Runs, 1);
+}
+
 TEST_F(MainFormCommandsTest, ExportCopiesTheListsAndTheWholeConfigurationAsText) {
   CreateForm();
   TZeEvents events;
