@@ -43,6 +43,7 @@ protected:
   }
   ~MainFormCommandsTest() override {
     SetInputQueryHook(nullptr);
+    SetPasswordPrompt(nullptr);
     GuiCommands().Drain();
     FreeQuickActionList();
     CurrentPresetName.clear();
@@ -222,11 +223,11 @@ TEST_F(MainFormCommandsTest, TheProtectionPasswordIsCheckedAgainstItsDigestWithR
   ProtectionPassword = GetMD5Hex("secret");
   std::vector<std::string> typed{"guess", "secret"};
   int prompts = 0;
-  Form->PasswordPrompt = [&](std::string& password) {
+  SetPasswordPrompt([&](std::string& password) {
     if (prompts >= static_cast<int>(typed.size())) return false;
     password = typed[prompts++];
     return true;
-  };
+  });
   Dialogs.Answers = {mrRetry};
   EXPECT_TRUE(Form->AskProtectionPassword());
   ASSERT_EQ(Dialogs.Shown.size(), 1u);
@@ -242,27 +243,50 @@ TEST_F(MainFormCommandsTest, TheProtectionPasswordIsCheckedAgainstItsDigestWithR
 
   // A second prompt while one is open is refused at once.
   bool nested = true;
-  Form->PasswordPrompt = [&](std::string& password) {
+  SetPasswordPrompt([&](std::string& password) {
     nested = Form->AskProtectionPassword();
     password = "secret";
     return true;
-  };
+  });
   EXPECT_TRUE(Form->AskProtectionPassword());
   EXPECT_FALSE(nested);
 
   // Hidden and protected, the tray's double-click shows the window only with the password.
   Form->Hide();
-  Form->PasswordPrompt = [](std::string&) { return false; };
+  SetPasswordPrompt([](std::string&) { return false; });
   Form->TrayIcon.OnDblClick();
   EXPECT_FALSE(IsWindowVisible(Form->Handle()));
   Form->InstanceMessage("");
   EXPECT_FALSE(IsWindowVisible(Form->Handle()));
-  Form->PasswordPrompt = [](std::string& password) {
+  SetPasswordPrompt([](std::string& password) {
     password = "secret";
     return true;
-  };
+  });
   Form->InstanceMessage("");
   EXPECT_TRUE(IsWindowVisible(Form->Handle()));
+}
+
+// Protected, the window shows at launch only after the password; kept in the tray by the
+// settings, no password is asked.
+TEST_F(MainFormCommandsTest, TheLaunchAsksThePasswordOnlyForAWindowToShow) {
+  ProtectionEnabled = true;
+  ProtectionPassword = GetMD5Hex("secret");
+  int prompts = 0;
+  SetPasswordPrompt([&](std::string&) { return ++prompts < 0; });
+  EXPECT_FALSE(CreateForm().ShowOnLaunch());
+  EXPECT_EQ(prompts, 1);
+  SetPasswordPrompt([&](std::string& password) {
+    ++prompts;
+    password = "secret";
+    return true;
+  });
+  Form.reset();
+  EXPECT_TRUE(CreateForm().ShowOnLaunch());
+  EXPECT_EQ(prompts, 2);
+  MinimizeOnProgramLaunch = true;
+  Form.reset();
+  EXPECT_FALSE(CreateForm().ShowOnLaunch());
+  EXPECT_EQ(prompts, 2);
 }
 
 TEST_F(MainFormCommandsTest, SleepStopsAndWakingStartsAgainAsTheSettingsAsk) {
