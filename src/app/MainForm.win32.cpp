@@ -5,11 +5,15 @@
 #include <memory>
 
 #include "app/MainForm_Shared.win32.h"
+#include "app/uGuiCommandQueue.h"
+#include "app/uLanguages.h"
 #include "app/uSettings.h"
 #include "core/uPlanner.h"
 #include "lib/Dialogs.h"
 #include "lib/ResourceStrings.h"
 #include "services/uEnvironmentVariableExpander.h"
+#include "services/uFolders.h"
+#include "services/uWinUtils.h"
 #include "ui/Application.win32.h"
 
 TForm_Main* Form_Main = nullptr;
@@ -88,6 +92,9 @@ TForm_Main::TForm_Main(TForm_Items& items, ITrayShell& trayShell)
 }
 
 TForm_Main::~TForm_Main() {
+  GuiCommands().SetWakeUp(nullptr);
+  LanguageManager.OnLanguageSelected = nullptr;
+  LanguageManager.OnHowToTranslate = nullptr;
   Planner->OnMessage = nullptr;
   Planner->OnBeforeStart = nullptr;
   Planner->OnStarted = nullptr;
@@ -100,6 +107,7 @@ TForm_Main::~TForm_Main() {
 
 void TForm_Main::CreateControls() {
   ActionList.Create({.Owner = this, .Name = "ActionList", .Images = &ImageList_Icons});
+  CreateCommandActions();
   Action_StartEvents.Create({.List = &ActionList,
                              .Name = "Action_StartEvents",
                              .Caption = "Start",
@@ -160,6 +168,7 @@ void TForm_Main::CreateControls() {
   Panel_EventsCtrls.SetLayout(&FEventsControls);
 
   ToolBar_Main.Create({.Parent = this, .Name = "ToolBar_Main", .Images = &ImageList_Icons});
+  ToolBar_Main.AddButton({.Name = "ToolButton_Settings", .Action = &Action_Settings});
   ToolBar_Main.AddButton({.Name = "ToolButton_Now", .Action = &Action_Now});
   FStartButton = ToolBar_Main.AddButton({.Name = "ToolButton_Start", .Action = &Action_StartEvents});
   FTopRow.Add(Panel_EventsCtrls, {.Align = TAlign::Center}).AddStretch().Add(ToolBar_Main, {.Align = TAlign::Center});
@@ -197,6 +206,8 @@ void TForm_Main::CreateControls() {
 
   StatusBar.Create({.Parent = this, .Name = "StatusBar", .Panels = {{25, true}, {25, true}, {50}}});
   StatusBar.OnDrawPanel = [this](int panel, HDC dc, const RECT& rect) { StatusBarDrawPanel(panel, dc, rect); };
+  StatusBar.OnClick = [this](int x, int y) { StatusBarClick(x, y); };
+  StatusBar.OnMouseMove = [this](int x, int y) { StatusBarMouseMove(x, y); };
 
   FLists = std::make_unique<TListsLayout>(*this);
   FColumn.Add(FTopRow).Add(*FLists, {.Stretch = 1}).Add(StatusBar);
@@ -208,8 +219,17 @@ void TForm_Main::CreateControls() {
 
 void TForm_Main::InitForm() {
   FExitPrepared = false;
+  FPromptOpen = false;
   RememberWindowState();
   FShowOnLaunch = !MinimizeOnProgramLaunch && !(MinimizeOnEventsStart && StartEventsOnProgramLaunch);
+  // Protected: without the password the program starts in the tray.
+  if (FShowOnLaunch && !AskProtectionPassword()) FShowOnLaunch = false;
+  LanguageManager.OnLanguageSelected = [this](const std::string& code) { LanguageSelected(code); };
+  LanguageManager.OnHowToTranslate = [] { ShellOpenWithErrorMessage(kTranslatePage); };
+  LanguageManager.Scan(GetExeFolder() + "Languages", GetExeFolder() + "Languages\\Flags");
+  BuildLanguageMenu();
+  BuildPresetsMenu();
+  BuildQuickActionsMenu();
   FillLogicCombo();
   // The lists are made in the window's font: only the larger one needs applying.
   if (IncreaseTablesFontSize) ApplyTablesFontSize(true);
@@ -218,6 +238,7 @@ void TForm_Main::InitForm() {
   Timer_Status.SetOnTimer([this] { RefreshStatus(); });
   SetMinClientSize(kDesignedWidth, kDesignedHeight);
   RestoreWindowPlacement();
+  StartPowerMonitor();
   HookPlanner();
   TrayIcon.SetHint(Application().Title());
   SetTrayPicture(imgIdle);
@@ -225,6 +246,7 @@ void TForm_Main::InitForm() {
   // it is added once the window has painted.
   PostMessageW(Handle(), kMsgCompleteLaunch, 0, 0);
   GetEnvironmentVariableExpander().SetEnabled(ExpandEnvironmentVariablesSetting);
+  GuiCommands().SetWakeUp([window = Handle()] { PostMessageW(window, kMsgGuiCommands, 0, 0); });
   FPreviousHolder = SetConfigurationHolder(this);
   LoadDefaultPreset(SaveAndLoadDefaultPreset);
   SetRunningState(false);

@@ -62,6 +62,8 @@ void TForm_Main::CompleteLaunch() {
 void TForm_Main::PrepareExit() {
   if (FExitPrepared) return;
   FExitPrepared = true;
+  if (FPowerMonitor) FPowerMonitor->Stop();
+  FPowerMonitor.reset();
   SaveWindowPlacement();
   SaveDefaultPreset(SaveAndLoadDefaultPreset);
 }
@@ -84,6 +86,12 @@ LRESULT TForm_Main::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
       if (IsWindowVisible(Handle())) RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
       CompleteLaunch();
       return 0;
+    case kMsgGuiCommands:
+      DrainGuiCommands();
+      return 0;
+    case WM_SHOWWINDOW:
+      UpdateStatusTimer(wParam != 0);
+      break;
     case WM_ENDSESSION:
       // Windows ends the process once this returns: the session is saved now.
       if (wParam) {

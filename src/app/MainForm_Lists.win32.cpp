@@ -16,7 +16,6 @@ using namespace mainform;
 
 namespace {
 
-constexpr uint32_t kF2 = vk::F1 + 1, kF3 = vk::F1 + 2, kF5 = vk::F1 + 4, kF6 = vk::F1 + 5, kF7 = vk::F1 + 6;
 
 template <typename TItem>
 std::vector<std::string> RowTexts(const TItem& item) {

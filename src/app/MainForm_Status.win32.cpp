@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/MainForm_Shared.win32.h"
+#include "app/OptionsForm.win32.h"
 #include "app/uSettings.h"
 #include "core/uPlanner.h"
 #include "lib/Dialogs.h"
@@ -104,12 +105,21 @@ void TForm_Main::RefreshStatus() {
 void TForm_Main::SetRunningState(bool running) {
   SetStartStopControls(!running);
   SetTrayPicture(running ? imgRunning : imgIdle);
-  Timer_Status.SetEnabled(running);
+  FRunning = running;
+  UpdateStatusTimer(IsWindowVisible(Handle()) != FALSE);
   // Enabling refreshes every button of the bars inside: done only when the state changes.
   for (TWnd* controls : {static_cast<TWnd*>(&Panel_EventsCtrls), static_cast<TWnd*>(&ToolBar_Actions)})
     if (controls->Enabled() == running) controls->SetEnabled(!running);
   LV_Events.SetPopupMenu(running ? nullptr : &PM_Events);
   LV_Actions.SetPopupMenu(running ? nullptr : &PM_Actions);
+}
+
+void TForm_Main::UpdateStatusTimer(bool visible) {
+  // Hidden, nothing needs the texts each second: the tray hint is brought up to date when the
+  // pointer rests on the icon, and the window when it shows again.
+  bool enabled = FRunning && visible;
+  if (enabled && !Timer_Status.Enabled()) RefreshStatus();
+  Timer_Status.SetEnabled(enabled);
 }
 
 void TForm_Main::SetStartStopControls(bool showStart) {
@@ -143,6 +153,32 @@ void TForm_Main::StatusBarDrawPanel(int panel, HDC dc, const RECT& rect) {
                        panel == 0 ? WebInterfaceEnabled : ProtectionEnabled);
 }
 
+int TForm_Main::StatusBarPanelAt(int x, int y) const {
+  for (int i = 0; i < StatusBar.PanelCount(); ++i) {
+    RECT rect{};
+    SendMessageW(StatusBar.Handle(), SB_GETRECT, i, reinterpret_cast<LPARAM>(&rect));
+    if (PtInRect(&rect, POINT{x, y})) return i;
+  }
+  return -1;
+}
+
+void TForm_Main::StatusBarClick(int x, int y) {
+  switch (StatusBarPanelAt(x, y)) {
+    case 0:
+      WebInterfaceEnabled ? OpenWebInterface() : ShowSettingsPage(TOptionsPage::WebInterface);
+      break;
+    case 1:
+      ShowSettingsPage(TOptionsPage::Protection);
+      break;
+  }
+}
+
+void TForm_Main::StatusBarMouseMove(int x, int y) {
+  // The two icons are buttons: the pointer says so.
+  int panel = StatusBarPanelAt(x, y);
+  if (panel == 0 || panel == 1) ::SetCursor(LoadCursorW(nullptr, IDC_HAND));
+}
+
 // Showing and hiding
 
 void TForm_Main::RememberWindowState() {
@@ -165,7 +201,10 @@ void TForm_Main::ShowOrHideWindow(bool hide) {
   Application().BringToFront();
 }
 
-void TForm_Main::TrayIconDblClick() { ToggleWindow(); }
+void TForm_Main::TrayIconDblClick() {
+  if (!IsWindowVisible(Handle()) && !AskProtectionPassword()) return;
+  ToggleWindow();
+}
 
 void TForm_Main::TrayIconMouseUp(TMouseButton button, int x, int y) {
   bool visible = IsWindowVisible(Handle());
@@ -173,7 +212,7 @@ void TForm_Main::TrayIconMouseUp(TMouseButton button, int x, int y) {
     if (visible) Application().BringToFront();
     return;
   }
-  if (button != TMouseButton::Right) return;
+  if (button != TMouseButton::Right || !AskProtectionPassword()) return;
   if (visible) Application().BringToFront();
   else SetForegroundWindow(Handle());
   TrayIcon.PopupMenuAt(PM_Tray, x, y);
