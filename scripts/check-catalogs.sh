@@ -2,9 +2,6 @@
 # Checks the catalogs shipped in data/Languages with gettext's own tools: each translation passes
 # "msgfmt --check" and translates every entry of the template, none of them fuzzy.
 set -euo pipefail
-# The one switch that lets a translation lag behind the template (its missing texts then show in
-# English): "strict" or "incomplete". tests/app/ShippedCatalogs_test.cpp reads it from here too.
-catalogs_must_be_complete=incomplete
 folder=$(cd "$(dirname "$0")/.." && pwd)/data/Languages
 template=$folder/zentrio.pot
 status=0
@@ -21,17 +18,11 @@ for catalog in "$folder"/*.po; do
   missing=$(msgattrib --untranslated --no-obsolete "$catalog" | grep -c '^msgid' || true)
   fuzzy=$(msgattrib --only-fuzzy --no-obsolete "$catalog" | grep -c '^msgid' || true)
   echo "$name: $missing untranslated, $fuzzy fuzzy"
-  if [ "$catalogs_must_be_complete" = strict ]; then
-    # msgcmp counts untranslated and fuzzy entries as missing.
-    msgcmp "$catalog" "$template" || { echo "$name: not every text of the template is translated" >&2; status=1; }
-    if [ "$fuzzy" != 0 ]; then
-      echo "$name: has fuzzy entries" >&2
-      status=1
-    fi
-  else
-    # Every text it has must still be one of the template's.
-    msgcmp --use-untranslated --use-fuzzy "$catalog" "$template" ||
-      { echo "$name: holds texts that the template does not" >&2; status=1; }
+  # msgcmp counts untranslated and fuzzy entries as missing.
+  msgcmp "$catalog" "$template" || { echo "$name: not every text of the template is translated" >&2; status=1; }
+  if [ "$fuzzy" != 0 ]; then
+    echo "$name: has fuzzy entries" >&2
+    status=1
   fi
 done
 exit $status

@@ -86,13 +86,9 @@ void InstallActionSeams() {
 // Hooks the instance channel, shows the window and starts monitoring as the settings and the
 // "/preset" switch ask.
 void StartMainWindow(TForm_Main& main) {
-  // Another instance asks for the window: shown when hidden, and brought to the front.
-  AppCommunicator.OnMessage = [&main](const std::string&) {
-    if (IsWindowVisible(main.Handle()))
-      Application().BringToFront();
-    else
-      main.ShowOrHideWindow(false);
-  };
+  // Another instance asks for the window: shown (behind the protection password) or brought to
+  // the front.
+  AppCommunicator.OnMessage = [&main](const std::string& text) { main.InstanceMessage(text); };
   // Shown first: the start changes nothing on screen before the window paints, which happens
   // once the message loop runs.
   if (main.ShowOnLaunch()) main.Show();

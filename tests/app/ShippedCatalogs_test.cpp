@@ -19,37 +19,23 @@ std::string SourceFolder() {
 
 std::string LanguagesFolder() { return SourceFolder() + "/data/Languages/"; }
 
-// The one switch of scripts/check-catalogs.sh: whether a translation must translate every text of
-// the template or may lag behind it.
-bool CatalogsMustBeComplete() {
-  std::string script = ReadFileToString(SourceFolder() + "/scripts/check-catalogs.sh");
-  const std::string kSwitch = "\ncatalogs_must_be_complete=";
-  size_t pos = script.find(kSwitch);
-  EXPECT_NE(pos, std::string::npos) << "the switch is gone from scripts/check-catalogs.sh";
-  return pos == std::string::npos || script.compare(pos + kSwitch.size(), 7, "strict\n") == 0;
-}
-
 TEST(ShippedCatalogs, TheTranslationReadsAndTranslatesTheTemplatesTexts) {
   std::string folder = LanguagesFolder();
   TPOFile german = TPOFile::Load(folder + "zentrio.de.po");
   size_t contexts = 0, translated = 0;
   std::string text = ReadFileToString(folder + "zentrio.pot");
   EXPECT_NO_THROW(TPOFile::FromText(text));  // its entries are all untranslated
-  // Every context of the template, with its text, has its German entry; while the switch lets the
-  // translation lag behind, the texts it lacks show in English.
-  bool complete = CatalogsMustBeComplete();
+  // Every context of the template, with its text, has its German entry.
   for (size_t pos = text.find("\nmsgctxt \""); pos != std::string::npos; pos = text.find("\nmsgctxt \"", pos + 1)) {
     size_t start = pos + 10, end = text.find("\"\n", start);
     std::string context = text.substr(start, end - start);
     bool found = !german.Translate(context, "").empty();
-    if (complete) {
-      EXPECT_TRUE(found) << context;
-    }
+    EXPECT_TRUE(found) << context;
     translated += found;
     ++contexts;
   }
   EXPECT_GT(contexts, 200u);
-  EXPECT_GT(translated, contexts / 2);
+  EXPECT_EQ(translated, contexts);
   EXPECT_EQ(german.Translate("TFORM_MESSAGE.BB_CANCEL.CAPTION", "&Cancel actions"), "Aktionen &abbrechen");
   // A wrapped one, whole.
   const TPOEntry* wrapped = german.Find("eventharddiskusageform.sconfirmenableperformancecounters",

@@ -109,9 +109,10 @@ TEST_F(LanguagesOnFormsTest, TheLanguageMenuShowsTheCatalogsWithTheirFlags) {
       shown.push_back({info.fType & MFT_SEPARATOR ? "-" : Narrow(text), (info.fState & MFS_CHECKED) != 0,
                        info.hbmpItem != nullptr});
     }
-    const TShown expected[] = {{"Original (English)", false, false}, {"Autodetect", false, false}, {"-", false, false},
-                               {"French", false, false},             {"German", true, false},      {"Hebrew", false, true},
-                               {"-", false, false},                  {"How to translate?", false, false}};
+    // The menu layer gives each item an access key of its own.
+    const TShown expected[] = {{"&Original (English)", false, false}, {"&Autodetect", false, false}, {"-", false, false},
+                               {"&French", false, false},             {"&German", true, false},      {"&Hebrew", false, true},
+                               {"-", false, false},                   {"Ho&w to translate?", false, false}};
     ASSERT_EQ(shown.size(), std::size(expected));
     for (size_t i = 0; i < shown.size(); ++i) {
       EXPECT_EQ(shown[i].Caption, expected[i].Caption) << i;
