@@ -39,7 +39,8 @@ TForm_About::TForm_About() {
   Panel_Header.Create({.Parent = this, .Name = "Panel_Header", .BackColor = RGB(255, 255, 255)});
   Panel_Header.OnRightClick = [this] { Panel_HeaderMouseUp(); };
   Image.Create({.Parent = &Panel_Header, .Name = "Image", .Width = 48, .Height = 48});
-  Image.SetIcon(Application().Icon(Scale(48)));
+  // A copy: the picture destroys its icon, and the application shares its own.
+  Image.SetIcon(CopyIcon(Application().Icon(Scale(48))));
   Label_Title.Create({.Parent = &Panel_Header,
                       .Name = "Label_Title",
                       .ShowAccelChar = false,

@@ -637,13 +637,7 @@ TEST_F(TOptionsFormTest, EachPageLaysItsControlsOutApartAndTabsThroughThemInRead
   WhileShown([&] {
     int first = Form->Dpi();
     for (int dpi : {first, first * 3 / 2}) {
-      if (dpi != Form->Dpi()) {
-        RECT window;
-        GetWindowRect(Form->Handle(), &window);
-        RECT suggested{window.left, window.top, window.left + MulDiv(window.right - window.left, dpi, Form->Dpi()),
-                       window.top + MulDiv(window.bottom - window.top, dpi, Form->Dpi())};
-        SendMessageW(Form->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
-      }
+      ChangeDpi(*Form, dpi);
       for (int page = 0; page < Form->PageControl.PageCount(); ++page) {
         SCOPED_TRACE(std::to_string(dpi) + " " + pageNames[page]);
         Form->PageControl.SetActivePageIndex(page);
