@@ -13,10 +13,13 @@
 #include <utility>
 #include <vector>
 
+#include "MainFormFixture.win32.h"
 #include "app/uSettings.h"
 #include "frames/FrameControls.win32.h"
 #include "lib/SysUtils.h"
+#include "services/uEnvironmentVariableExpander.h"
 #include "services/uMiscUtils.h"
+#include "ui/ControlHelpers.win32.h"
 #include "support/FakeDialogs.h"
 #include "support/TempFolder.h"
 #include "ui/FormTexts.h"
@@ -693,6 +696,34 @@ TEST_F(TOptionsFormTest, EveryCaptionHasAnAccessKeyOfItsOwnOnItsPage) {
       keys += key;
     }
   }
+}
+
+// Save applies at once what the main window shows of the settings.
+TEST_F(MainFormTest, OptionsSaveAppliesTheTrayIconTheTablesFontAndTheExpanderAtOnce) {
+  IncreaseTablesFontSize = true;
+  HideTrayIcon = false;
+  ExpandEnvironmentVariablesSetting = true;
+  CreateForm();
+  TForm_Options options;
+  ASSERT_TRUE(Form->TrayIcon.Visible());
+  ShowModalAndThen(options, [&] {
+    Tick(options.CB_HideTrayIcon, true);
+    Tick(options.CB_IncreaseTablesFontSize, false);
+    Tick(options.CheckBox_ExpandEnvironmentVariables, false);
+    Click(options.BitBtn_Save);
+  });
+  EXPECT_FALSE(Form->TrayIcon.Visible());
+  EXPECT_EQ(GetFontPointSize(Form->LV_Events), GetFontPointSize(*Form));
+  EXPECT_FALSE(GetEnvironmentVariableExpander().Enabled());
+  ShowModalAndThen(options, [&] {
+    Tick(options.CB_HideTrayIcon, false);
+    Tick(options.CB_IncreaseTablesFontSize, true);
+    Tick(options.CheckBox_ExpandEnvironmentVariables, true);
+    Click(options.BitBtn_Save);
+  });
+  EXPECT_TRUE(Form->TrayIcon.Visible());
+  EXPECT_EQ(GetFontPointSize(Form->LV_Events), GetFontPointSize(*Form) + 1);
+  EXPECT_TRUE(GetEnvironmentVariableExpander().Enabled());
 }
 
 }  // namespace
