@@ -8,14 +8,23 @@ namespace {
 
 constexpr const wchar_t* kTooltipProperty = L"Zentrio.Hints";
 
-// The tooltip of the top-level window, made at its first hint and destroyed with the window,
-// which owns it.
+// The window lets go of its tooltip's property as it goes (the tooltip, which it owns, goes with it).
+LRESULT CALLBACK ForgetTooltipProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR) {
+  if (msg == WM_NCDESTROY) {
+    RemovePropW(window, kTooltipProperty);
+    RemoveWindowSubclass(window, ForgetTooltipProc, id);
+  }
+  return DefSubclassProc(window, msg, wParam, lParam);
+}
+
+// The tooltip of the top-level window, made at its first hint.
 HWND TooltipOf(HWND root, bool create) {
   HWND tooltip = static_cast<HWND>(GetPropW(root, kTooltipProperty));
   if (tooltip || !create) return tooltip;
   tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0, 0,
                             root, nullptr, GetModuleHandleW(nullptr), nullptr);
   SetPropW(root, kTooltipProperty, tooltip);
+  SetWindowSubclass(root, ForgetTooltipProc, 1, 0);
   return tooltip;
 }
 
