@@ -38,6 +38,7 @@ constexpr TResourceString serror{"optionsform.serror", "Error"};
 constexpr TResourceString shinttryrunasadministrator{
     "optionsform.shinttryrunasadministrator", "(Try to start the program as administrator to apply these settings)"};
 constexpr TResourceString sinvalidinteger{"optionsform.sinvalidinteger", "'%s' is not a valid integer value"};
+constexpr TResourceString sinvalidport{"optionsform.sinvalidport", "'%s' is not a port number from 1 to 65535"};
 
 // Shown in a password edit in place of a stored password, which is never shown.
 constexpr const char* kPasswordPlaceholder = "**********";
@@ -45,13 +46,15 @@ constexpr uint16_t kDefaultWebInterfacePort = 80;
 
 void Warn(const std::string& text) { MessageDlg(text, TMsgDlgType::mtWarning, mbOK); }
 
+bool IsDecimalNumber(const std::string& text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
 // The port a text names: a decimal number from 1 to 65535 (port 0 would let the system choose
 // one, which no browser could find), else false.
 bool TryTextToPort(const std::string& text, uint16_t& port) {
   int32_t value = 0;
-  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || !TryStrToInt(text, value) ||
-      value < 1 || value > 65535)
-    return false;
+  if (!IsDecimalNumber(text) || !TryStrToInt(text, value) || value < 1 || value > 65535) return false;
   port = static_cast<uint16_t>(value);
   return true;
 }
@@ -420,7 +423,9 @@ void TForm_Options::SB_WebInterfaceCheckClick() {
   std::string portText = Edit_WebInterfacePort.Text();
   uint16_t port = 0;
   if (!TryTextToPort(portText, port)) {
-    MessageDlg(Format(sinvalidinteger.Str(), {portText}), TMsgDlgType::mtError, mbOK);
+    // A number outside the port range is not probed cut to 16 bits.
+    const TResourceString& text = IsDecimalNumber(portText) ? sinvalidport : sinvalidinteger;
+    MessageDlg(Format(text.Str(), {portText}), TMsgDlgType::mtError, mbOK);
     return;
   }
   if (IsInvalidIPv4Address(address))

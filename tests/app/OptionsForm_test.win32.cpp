@@ -521,7 +521,8 @@ TEST_F(TOptionsFormTest, CheckButtonTellsWhetherTheAddressAndPortAreFree) {
       {"127.0.0.1", std::to_string(freePort), "IP address and Port seem to be available.", TMsgDlgType::mtInformation},
       {"127.0.0", "8080", "IP address is incorrect!", TMsgDlgType::mtWarning},
       {"127.0.0.1", "", "'' is not a valid integer value", TMsgDlgType::mtError},
-      {"127.0.0.1", "70000", "'70000' is not a valid integer value", TMsgDlgType::mtError},
+      {"127.0.0.1", "70000", "'70000' is not a port number from 1 to 65535", TMsgDlgType::mtError},
+      {"127.0.0.1", "0", "'0' is not a port number from 1 to 65535", TMsgDlgType::mtError},
   };
   WhileShown([&] {
     for (const auto& c : cases) {
