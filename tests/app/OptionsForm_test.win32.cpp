@@ -19,6 +19,7 @@
 #include "lib/SysUtils.h"
 #include "services/uEnvironmentVariableExpander.h"
 #include "services/uMiscUtils.h"
+#include "services/uWinUtils.h"
 #include "ui/ControlHelpers.win32.h"
 #include "support/FakeDialogs.h"
 #include "support/TempFolder.h"
@@ -725,6 +726,32 @@ TEST_F(MainFormTest, OptionsSaveAppliesTheTrayIconTheTablesFontAndTheExpanderAtO
   EXPECT_TRUE(Form->TrayIcon.Visible());
   EXPECT_EQ(GetFontPointSize(Form->LV_Events), GetFontPointSize(*Form) + 1);
   EXPECT_TRUE(GetEnvironmentVariableExpander().Enabled());
+}
+
+// While monitoring runs, Save asks Windows to stay awake, or withdraws the request, at once.
+TEST_F(MainFormTest, OptionsSaveChangesTheKeepAwakeRequestOfARunningPlanner) {
+  PreventSystemSleepWhileRunning = false;
+  CreateForm().Show();
+  TZeEvents events;
+  events.push_back(Countdown(3600));
+  Form->SetEvents(events);
+  TZeActions actions;
+  actions.push_back(ActionOf("Lock"));
+  Form->SetActions(actions);
+  PressKey(Form->LV_Events.Handle(), VK_F5);
+  ASSERT_TRUE(Planner->IsActive());
+  EXPECT_FALSE(KeepAwakeActive());
+  TForm_Options options;
+  std::vector<bool> awake;
+  for (bool prevent : {true, false}) {
+    ShowModalAndThen(options, [&] {
+      Tick(options.CB_PreventSystemSleepWhileRunning, prevent);
+      Click(options.BitBtn_Save);
+    });
+    awake.push_back(KeepAwakeActive());
+  }
+  PressKey(Form->LV_Events.Handle(), VK_F6);
+  EXPECT_EQ(awake, (std::vector<bool>{true, false}));
 }
 
 }  // namespace
