@@ -278,7 +278,7 @@ int TForm_Options::ShowAt(int x, int y) {
   return ShowModal();
 }
 
-// The check boxes and their settings, in the order Save writes them.
+// The check boxes and the Boolean settings they edit, in the order Save writes them.
 std::vector<TForm_Options::TCheckSetting> TForm_Options::CheckSettings() {
   return {{CB_AlwaysOnTop, AlwaysOnTop},
           {CheckBox_StartEventsOnProgramLaunch, StartEventsOnProgramLaunch},
