@@ -23,6 +23,6 @@ file(GLOB zentrio_resource_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/*.ico
   ${CMAKE_SOURCE_DIR}/res/*.manifest)
 function(zentrio_track_resources)
   set_source_files_properties(${CMAKE_SOURCE_DIR}/res/zentrio.rc ${CMAKE_SOURCE_DIR}/res/icons.rc
-    ${CMAKE_SOURCE_DIR}/res/manifest.rc PROPERTIES OBJECT_DEPENDS "${zentrio_resource_files}")
+    ${CMAKE_SOURCE_DIR}/res/manifest.rc ${CMAKE_SOURCE_DIR}/res/version.rc PROPERTIES OBJECT_DEPENDS "${zentrio_resource_files}")
 endfunction()
 zentrio_track_resources()

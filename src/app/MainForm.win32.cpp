@@ -92,6 +92,9 @@ TForm_Main::TForm_Main(TForm_Items& items, ITrayShell& trayShell)
 }
 
 TForm_Main::~TForm_Main() {
+  // The layout's boxes go before the controls and the form: a control that asks for a layout
+  // while they go must find none.
+  SetLayout(nullptr);
   GuiCommands().SetWakeUp(nullptr);
   LanguageManager.OnLanguageSelected = nullptr;
   LanguageManager.OnHowToTranslate = nullptr;

@@ -4,21 +4,13 @@
 // written later, by the program's save of its settings.
 #pragma once
 #include <functional>
+#include <vector>
 
+#include "app/uAppSetup.h"
 #include "ui/ComCtrls.win32.h"
 #include "ui/Forms.win32.h"
 #include "ui/SpeedButton.win32.h"
 #include "ui/StdCtrls.win32.h"
-
-// The program's autorun entries (the Run values for all users and for the current user), reached
-// through a seam so that the dialog's tests leave the registry alone.
-class IAutorunEntries {
-public:
-  virtual ~IAutorunEntries() = default;
-  virtual bool IsAutorunEnabled(bool allUsers) = 0;
-  // Raises Exception on a registry error.
-  virtual void SetAutorun(bool allUsers, bool enable) = 0;
-};
 
 enum class TOptionsPage { General, Advanced, WebInterface, Protection };
 
@@ -90,7 +82,50 @@ public:
   TButton BitBtn_Cancel;
 
 private:
+  struct TCheckSetting {
+    TCheckBox& Box;
+    bool& Setting;
+    bool Inverted = false;  // the box is ticked when the setting is off
+  };
+  void CreateControls();
+  void LayOut();
+  void LimitToFirstSize();
+  std::vector<TCheckSetting> CheckSettings();
+  void LoadControls();
+  bool Validate();
+  // Everything is applied before the autorun entries; false when they could not be changed.
+  bool ApplySettings();
+  bool ApplyAutorun();
+  // The dependent box is usable only while the master is ticked, and unticked while it is not.
+  static void EnableDependentBox(TCheckBox& master, TCheckBox& dependent);
+
+  void CB_WebInterfaceEnableClick();
+  void CB_ProtectionEnableClick();
+  void CB_StartOnWakeUpClick();
+  void CB_PreventSystemSleepWhileRunningClick();
+  void CB_AutorunAllUsersClick();
+  void CB_AutorunCurrentUserClick();
+  void ComboBox_WebInterfaceIPDropDown();
+  void SB_WebInterfaceCheckClick();
+
   IAutorunEntries* FAutorun = nullptr;
+  bool FSizeLimited = false;
+  TBox FGeneral{TBox::TDirection::Column, 6, 10};
+  TBox FStartOnWakeUpRow{TBox::TDirection::Row, 0};
+  TBox FKeepDisplayOnRow{TBox::TDirection::Row, 0};
+  TBox FHideTrayIconRow{TBox::TDirection::Row, 6};
+  TBox FAdvanced{TBox::TDirection::Column, 6, 10};
+  TBox FPortRow{TBox::TDirection::Row, 6};
+  TGrid FWebFields{2, 6};
+  TBox FWebGroup{TBox::TDirection::Column, 6, 4};
+  TBox FWebWarning{TBox::TDirection::Row, 6};
+  TBox FWeb{TBox::TDirection::Column, 10, 10};
+  TGrid FProtectionFields{2, 6};
+  TBox FProtectionGroup{TBox::TDirection::Column, 6, 4};
+  TBox FProtectionWarning{TBox::TDirection::Row, 6};
+  TBox FProtection{TBox::TDirection::Column, 10, 10};
+  TBox FButtons{TBox::TDirection::Row, 6};
+  TBox FColumn{TBox::TDirection::Column, 8, 8};
 };
 
 // The program's options dialog, while it exists.

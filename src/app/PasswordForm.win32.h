@@ -14,6 +14,10 @@ public:
   TEdit Edit_Password;
   TButton Button_OK;
   TButton Button_Cancel;
+
+private:
+  TBox FButtons{TBox::TDirection::Row, 6};
+  TBox FColumn{TBox::TDirection::Column, 6, 12};
 };
 
 // Asks for the password in a new prompt: true and the typed text after OK; false and the empty

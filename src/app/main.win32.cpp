@@ -6,10 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "app/AboutForm.win32.h"
 #include "app/AlarmForm.win32.h"
 #include "app/ItemsForm.win32.h"
 #include "app/MainForm.win32.h"
 #include "app/MessageForm.win32.h"
+#include "app/OptionsForm.win32.h"
 #include "app/uAppCommunicator.win32.h"
 #include "app/uAppSetup.h"
 #include "app/uLanguages.h"
@@ -135,6 +137,8 @@ int RunProgram() {
   {
     TForm_Items items;
     TForm_Main main(items);
+    TForm_Options options(&RegistryAutorunEntries());
+    TForm_About about;
     StartMainWindow(main);
     exitCode = Application().Run();
     AppCommunicator.OnMessage = nullptr;

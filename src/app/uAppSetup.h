@@ -77,6 +77,8 @@ void RemoveStaleTemporaryFiles(const std::string& storageFolder, const std::stri
 #ifdef _WIN32
 bool IsAutorunEnabled(bool allUsers);
 void SetAutorun(bool allUsers, bool enable);
+// The two functions above as autorun entries (for the Options dialog).
+IAutorunEntries& RegistryAutorunEntries();
 // The program's own command line, autorun entries and folders.
 std::optional<TEarlyExit> ProcessCommandLine();
 void ProcessPresetSwitch(bool& given, bool& loaded);

@@ -58,9 +58,13 @@ void SetAutorun(bool allUsers, bool enable) {
     registry.DeleteValue(kRunKey, path);
 }
 
+IAutorunEntries& RegistryAutorunEntries() {
+  static TRegistryAutorun autorun;
+  return autorun;
+}
+
 std::optional<TEarlyExit> ProcessCommandLine() {
-  TRegistryAutorun autorun;
-  return ProcessCommandLine(ParseCommandLine(ProgramParameters()), autorun);
+  return ProcessCommandLine(ParseCommandLine(ProgramParameters()), RegistryAutorunEntries());
 }
 
 void ProcessPresetSwitch(bool& given, bool& loaded) {

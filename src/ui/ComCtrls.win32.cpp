@@ -216,6 +216,37 @@ bool TPageControl::TTabs::Notify(NMHDR& header, LRESULT&) {
   return true;
 }
 
+// The pages come after the tabs in the tab order, so they lie beneath them: a page does not clip
+// the tabs out of its area, and the tabs do not paint over the shown page.
+LRESULT TPageControl::TTabs::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_PAINT && !wParam) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(Handle(), &paint);
+    ExcludePage(dc);
+    DefaultProc(WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
+    EndPaint(Handle(), &paint);
+    return 0;
+  }
+  if (msg == WM_ERASEBKGND) {
+    HDC dc = reinterpret_cast<HDC>(wParam);
+    int saved = SaveDC(dc);
+    ExcludePage(dc);
+    LRESULT result = DefaultProc(msg, wParam, lParam);
+    RestoreDC(dc, saved);
+    return result;
+  }
+  return TWnd::WndProc(msg, wParam, lParam);
+}
+
+void TPageControl::TTabs::ExcludePage(HDC dc) {
+  for (int i = 0; i < FOwner->PageCount(); ++i) {
+    TPanel& page = FOwner->Page(i);
+    if (!page.Visible()) continue;
+    TRect bounds = page.Bounds();  // the tabs fill the page control: the same coordinates
+    ExcludeClipRect(dc, bounds.Left, bounds.Top, bounds.Right(), bounds.Bottom());
+  }
+}
+
 TPanel& TPageControl::AddPage(const std::string& name, const std::string& caption) {
   TWnd* root = NameRoot();
   std::wstring text = Widen(ComponentText(root ? root->Name() : "", name, "Caption", caption));
@@ -226,6 +257,7 @@ TPanel& TPageControl::AddPage(const std::string& name, const std::string& captio
   FPages.push_back(std::make_unique<TPanel>());
   TPanel& page = *FPages.back();
   page.Create({.Parent = this, .Name = name});
+  SetWindowLongW(page.Handle(), GWL_STYLE, GetWindowLongW(page.Handle(), GWL_STYLE) & ~WS_CLIPSIBLINGS);
   page.SetAlignClient(true);
   ShowActivePage();
   return page;

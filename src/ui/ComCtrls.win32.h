@@ -139,8 +139,11 @@ private:
 
   protected:
     bool Notify(NMHDR& header, LRESULT& result) override;
+    LRESULT WndProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
   private:
+    // Leaves the shown page's area out of what the tabs paint on the device context.
+    void ExcludePage(HDC dc);
     TPageControl* FOwner = nullptr;
   };
   void ShowActivePage();

@@ -473,6 +473,12 @@ LRESULT TPanel::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       break;
+    case WM_RBUTTONUP:
+      if (OnRightClick) {
+        OnRightClick();
+        return 0;
+      }
+      break;
   }
   return TWnd::WndProc(msg, wParam, lParam);
 }

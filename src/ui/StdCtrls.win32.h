@@ -250,6 +250,7 @@ public:
   void Create(const TCreateArgs& args);
   TSize IdealSize(int dpi) override;
   std::function<void()> OnClick;
+  std::function<void()> OnRightClick;  // the right button released over the panel
 
 protected:
   LRESULT WndProc(UINT msg, WPARAM wParam, LPARAM lParam) override;

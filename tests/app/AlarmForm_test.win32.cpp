@@ -1,23 +1,22 @@
 // The alarm dialog on the real widgets: what it shows, where and above what, its clock and its
 // flashing on a simulated clock, the sound it rings while shown, and each way the user closes it.
 // With ZENTRIO_SCREENSHOTS set to a folder, the layout test also saves pictures of the dialog
-// there (alarm-96.bmp, alarm-144.bmp).
+// there (alarm-96.png, alarm-144.png).
 #include "app/AlarmForm.win32.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "items/actions/uActionAlarm.h"
-#include "lib/Files.h"
 #include "lib/Utf8.h"
 #include "support/FakeSoundSystem.h"
 #include "support/SimulatedLoop.h"
 #include "ui/FormTexts.h"
 #include "ui/UiTestSupport.win32.h"
+#include "ui/WindowPicture.win32.h"
 
 namespace {
 
@@ -69,30 +68,6 @@ private:
 };
 
 void Click(TWnd& button) { SendMessageW(button.Handle(), BM_CLICK, 0, 0); }
-
-// The window as it stands on the screen, as a 24-bit bitmap file.
-void SaveWindowPicture(HWND window, const std::string& path) {
-  RECT rect;
-  GetWindowRect(window, &rect);
-  int width = rect.right - rect.left, height = rect.bottom - rect.top;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
-  SelectObject(memory, old);
-  BITMAPINFOHEADER info{sizeof info, width, height, 1, 24, BI_RGB};
-  int stride = (width * 3 + 3) & ~3;
-  std::string pixels(static_cast<size_t>(stride) * height, '\0');
-  GetDIBits(memory, bitmap, 0, height, pixels.data(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
-  BITMAPFILEHEADER file{0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof info + pixels.size()), 0, 0,
-                        sizeof(BITMAPFILEHEADER) + sizeof info};
-  WriteFileAtomically(path, std::string(reinterpret_cast<const char*>(&file), sizeof file) +
-                                std::string(reinterpret_cast<const char*>(&info), sizeof info) + pixels);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-}
 
 class TAlarmFormTest : public testing::Test {
 protected:
@@ -251,7 +226,6 @@ TEST_F(TAlarmFormTest, ControlsStandApartInsideTheDialogAtEachDpi) {
   TForm_Alarm form;
   SYSTEMTIME now = Moment(12, 34, 56);
   form.Now = [&] { return now; };
-  const char* screenshots = std::getenv("ZENTRIO_SCREENSHOTS");
   std::vector<TWnd*> controls{&form.Image_Animation, &form.Label_Time, &form.Label_Date, &form.BitBtn_Close};
   auto check = [&](int dpi) {
     SCOPED_TRACE(dpi);
@@ -264,11 +238,7 @@ TEST_F(TAlarmFormTest, ControlsStandApartInsideTheDialogAtEachDpi) {
     // The picture and the button stand in the middle.
     EXPECT_NEAR(rects[0].left + rects[0].right, client.right, 2);
     EXPECT_NEAR(rects[3].left + rects[3].right, client.right, 2);
-    if (screenshots) {
-      UpdateWindow(form.Handle());
-      RedrawWindow(form.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-      SaveWindowPicture(form.Handle(), std::string(screenshots) + "\\alarm-" + std::to_string(dpi) + ".bmp");
-    }
+    SaveWindowPictureIfAsked(form.Handle(), "alarm-" + std::to_string(dpi));
   };
   ShowModalAndThen(form, [&] {
     int dpi = form.Dpi();

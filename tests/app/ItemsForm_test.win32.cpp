@@ -11,6 +11,7 @@
 #include "frames/FrameControls.win32.h"
 #include "ui/ComCtrls.win32.h"
 #include "ui/FormTexts.h"
+#include "ui/TabOrder.win32.h"
 #include "ui/UiTestSupport.win32.h"
 
 namespace {
@@ -314,6 +315,29 @@ TEST_F(TItemsFormTest, DialogTextsGoThroughTheFormTextPaths) {
   SetFormTextTranslator(nullptr);
   EXPECT_EQ(WindowText(Form->GroupBox_Config.Handle()), "Einstellungen:");
   EXPECT_NE(FindChild(Form->GroupBox_Config.Handle(), L"Button", "Erzwingen"), nullptr);
+}
+
+// For every type: Tab goes from the type list through the frame's controls in reading order and
+// ends at the buttons.
+TEST_F(TItemsFormTest, TabGoesThroughTheListTheFrameAndTheButtonsInReadingOrder) {
+  ShowModalAndThen(*Form, [&] {
+    for (bool events : {false, true}) {
+      if (events) Form->SetupAddEvent();
+      else Form->SetupAddAction();
+      const auto count = events ? EventTypes.size() : ActionTypes.size();
+      for (size_t i = 0; i < count; ++i) {
+        std::string name = events ? EventTypes[i]->Name() : ActionTypes[i]->Name();
+        SCOPED_TRACE(name);
+        ClickType(name);
+        std::vector<HWND> cycle = ExpectTabOrderFollowsLayout(Form->Handle());
+        ASSERT_GE(cycle.size(), 3u);
+        EXPECT_EQ(cycle.front(), Form->ListBox_Items.Handle());
+        EXPECT_EQ(cycle.end()[-2], Form->BitBtn_Save.Handle());
+        EXPECT_EQ(cycle.end()[-1], Form->BitBtn_Cancel.Handle());
+      }
+    }
+    Form->SetModalResult(mrCancel);
+  });
 }
 
 }  // namespace

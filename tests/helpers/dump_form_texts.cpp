@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "app/AboutForm.win32.h"
 #include "app/AlarmForm.win32.h"
 #include "app/ItemsForm.win32.h"
 #include "app/MainForm.win32.h"
 #include "app/MessageForm.win32.h"
+#include "app/OptionsForm.win32.h"
+#include "app/PasswordForm.win32.h"
 #include "core/uActionRegistry.h"
 #include "core/uEventRegistry.h"
 #include "core/uPlanner.h"
@@ -78,6 +81,9 @@ int main() {
       TForm_Main main(items, tray);
       TForm_Message message;
       TForm_Alarm alarm;
+      TForm_Options options;
+      TForm_About about;
+      TForm_Password password;
     }
     FreePlanner();
     std::string text;

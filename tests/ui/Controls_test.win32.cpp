@@ -5,9 +5,12 @@
 #include <climits>
 #include <vector>
 
+#include "TabOrder.win32.h"
 #include "UiTestSupport.win32.h"
 #include "lib/Dialogs.h"
 #include "ui/ComCtrls.win32.h"
+#include "ui/FormTexts.h"
+#include "ui/Hints.win32.h"
 #include "ui/ImageLists.win32.h"
 #include "ui/ListViews.win32.h"
 #include "ui/Menus.win32.h"
@@ -379,6 +382,52 @@ TEST_F(TControlsTest, MessageBoxEnterPressesTheFirstButtonAndEscTheCancelButton)
     EXPECT_EQ(MessageDlg("Save current preset?", TMsgDlgType::mtConfirmation, mbYes | mbCancel),
               key == VK_RETURN ? mrYes : mrCancel);
   }
+}
+
+// The shown page lies over the tabs' display area and is painted there; Tab reaches the tabs, then
+// the shown page's controls.
+TEST_F(TControlsTest, PageControlShowsAndPaintsOnlyTheActivePageBelowItsTabs) {
+  TPageControl pages;
+  pages.Create({.Parent = &Form, .Name = "PageControl"});
+  pages.SetAlignClient(true);
+  TCheckBox boxes[2];
+  for (int i = 0; i < 2; ++i) {
+    TPanel& page = pages.AddPage("TS_" + std::to_string(i), "Page " + std::to_string(i));
+    boxes[i].Create({.Parent = &page, .Name = "CB_" + std::to_string(i), .Caption = "Box " + std::to_string(i)});
+    boxes[i].SetBounds({10, 10, 100, 20});
+  }
+  Form.Show();
+  for (int active : {0, 1, 0}) {
+    SCOPED_TRACE(active);
+    pages.SetActivePageIndex(active);
+    EXPECT_EQ(pages.ActivePageIndex(), active);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(IsWindowVisible(pages.Page(i).Handle()) != 0, i == active);
+    HDC dc = GetDC(boxes[active].Handle());
+    RECT box;
+    EXPECT_EQ(GetClipBox(dc, &box), SIMPLEREGION);  // not hidden behind the tabs
+    ReleaseDC(boxes[active].Handle(), dc);
+    std::vector<HWND> cycle = TabCycle(Form.Handle());
+    ASSERT_EQ(cycle.size(), 2u);
+    EXPECT_EQ(cycle[1], boxes[active].Handle());
+  }
+  Form.Hide();
+}
+
+TEST_F(TControlsTest, HintIsTheControlsTooltipAndIsTranslatedByItsPath) {
+  TButton plain, translated;
+  plain.Create({.Parent = &Form, .Name = "SB_Plain", .Caption = "*"});
+  translated.Create({.Parent = &Form, .Name = "SB_Translated", .Caption = "?"});
+  EXPECT_EQ(GetHint(plain), "");
+  SetFormTextTranslator([](std::string_view path, std::string_view) -> std::string {
+    return path == "TFORM_CONTROLS.SB_TRANSLATED.HINT" ? "Mehr erfahren" : "";
+  });
+  SetHint(plain, "Check the port");
+  SetHint(translated, "Find out more");
+  SetFormTextTranslator(nullptr);
+  EXPECT_EQ(GetHint(plain), "Check the port");
+  EXPECT_EQ(GetHint(translated), "Mehr erfahren");
+  SetHint(plain, "Another hint");
+  EXPECT_EQ(GetHint(plain), "Another hint");
 }
 
 }  // namespace

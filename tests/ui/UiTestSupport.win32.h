@@ -109,3 +109,14 @@ inline std::vector<RECT> ExpectInsideAndApart(TForm& form, const std::vector<TWn
   }
   return rects;
 }
+
+// As when the window moves to a monitor of another DPI: WM_DPICHANGED with the size Windows
+// suggests, the window's own scaled from its DPI to the new one.
+inline void ChangeDpi(TForm& form, int dpi) {
+  if (dpi == form.Dpi()) return;
+  RECT window;
+  GetWindowRect(form.Handle(), &window);
+  RECT suggested{window.left, window.top, window.left + MulDiv(window.right - window.left, dpi, form.Dpi()),
+                 window.top + MulDiv(window.bottom - window.top, dpi, form.Dpi())};
+  SendMessageW(form.Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+}

@@ -1,0 +1,99 @@
+// The protection prompt on the real widgets: each way it ends and what PromptPassword returns, its
+// caption and keyboard order, and its layout at two DPIs (password-<dpi>.png with
+// ZENTRIO_SCREENSHOTS).
+#include "app/PasswordForm.win32.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "ui/TabOrder.win32.h"
+#include "ui/UiTestSupport.win32.h"
+#include "ui/WindowPicture.win32.h"
+
+namespace {
+
+class TPasswordFormTest : public testing::Test {
+protected:
+  void SetUp() override { Application().Initialize(); }
+
+  // Runs PromptPassword, acting in its form once it is up.
+  bool Prompt(std::string& password, const std::function<void(TForm_Password&)>& act) {
+    Application().OnIdle = [&] {
+      auto* form = dynamic_cast<TForm_Password*>(TWnd::FromHandle(GetActiveWindow()));
+      if (!form || !IsWindowVisible(form->Handle())) return;
+      Application().OnIdle = nullptr;
+      Shown = form->Handle();
+      act(*form);
+    };
+    bool result = PromptPassword(password);
+    Application().OnIdle = nullptr;
+    return result;
+  }
+  HWND Shown = nullptr;
+};
+
+void Type(TForm_Password& form, const std::string& text) {
+  SendMessageW(form.Edit_Password.Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Widen(text).c_str()));
+}
+
+TEST_F(TPasswordFormTest, ReturnsTheTypedTextOnlyWhenConfirmed) {
+  const struct {
+    const char* How;
+    std::function<void(TForm_Password&)> End;
+    bool Result;
+    const char* Password;
+  } cases[] = {
+      {"OK", [](TForm_Password& f) { SendMessageW(f.Button_OK.Handle(), BM_CLICK, 0, 0); }, true, "s3cret \xC3\xA4"},
+      {"Enter", [](TForm_Password&) { PostKey(VK_RETURN); }, true, "s3cret \xC3\xA4"},
+      {"Cancel", [](TForm_Password& f) { SendMessageW(f.Button_Cancel.Handle(), BM_CLICK, 0, 0); }, false, ""},
+      {"Escape", [](TForm_Password&) { PostKey(VK_ESCAPE); }, false, ""},
+      {"caption's close button", [](TForm_Password& f) { PostMessageW(f.Handle(), WM_CLOSE, 0, 0); }, false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.How);
+    std::string password = "left over";
+    bool focusInEdit = false, masked = false;
+    bool result = Prompt(password, [&](TForm_Password& form) {
+      focusInEdit = GetFocus() == form.Edit_Password.Handle();
+      masked = SendMessageW(form.Edit_Password.Handle(), EM_GETPASSWORDCHAR, 0, 0) != 0;
+      Type(form, "s3cret \xC3\xA4");
+      c.End(form);
+    });
+    EXPECT_EQ(result, c.Result);
+    EXPECT_EQ(password, c.Password);
+    EXPECT_TRUE(focusInEdit);
+    EXPECT_TRUE(masked);
+    EXPECT_FALSE(IsWindow(Shown));  // freed in every case
+  }
+}
+
+TEST_F(TPasswordFormTest, CaptionNamesTheProgramAndTabGoesEditOkCancel) {
+  std::string caption;
+  std::vector<std::string> order;
+  std::string password;
+  Prompt(password, [&](TForm_Password& form) {
+    caption = WindowText(form.Handle());
+    order = StopTexts(ExpectTabOrderFollowsLayout(form.Handle()));
+    form.Close();
+  });
+  EXPECT_EQ(caption, "Zentrio - Protection");
+  EXPECT_EQ(order, (std::vector<std::string>{"", "&OK", "&Cancel"}));
+}
+
+TEST_F(TPasswordFormTest, ControlsStandApartInsideThePromptAtEachDpi) {
+  TForm_Password form;
+  ShowModalAndThen(form, [&] {
+    int first = form.Dpi();
+    for (int dpi : {first, first * 3 / 2}) {
+      SCOPED_TRACE(dpi);
+      ChangeDpi(form, dpi);
+      ExpectInsideAndApart(form, {&form.Label_EnterPassword, &form.Edit_Password, &form.Button_OK, &form.Button_Cancel});
+      SaveWindowPictureIfAsked(form.Handle(), "password-" + std::to_string(dpi));
+    }
+    form.Close();
+  });
+}
+
+}  // namespace
