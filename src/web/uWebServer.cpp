@@ -138,12 +138,17 @@ void TWebServerCore::Serve(TWebPeer& peer, uint64_t now, bool readable) {
   // Only a wake-up for reading reads: on one for writing alone the read would just hear that it
   // would block, and under Wine each socket call is several round trips to its server.
   if (readable) Receive(peer, now);
-  if (peer.Dead) return;
   const std::string& software = FServer.GetServerSoftware();
-  peer.Connection.Process(
-      [&](const THttpRequestHead& head) { return AnswerRequest(head, FServer.OnRequest, software); },
-      [&](int status) { return AnswerRefusal(status, software); });
-  Flush(peer, now);
+  while (!peer.Dead) {
+    peer.Connection.Process(
+        [&](const THttpRequestHead& head) { return AnswerRequest(head, FServer.OnRequest, software); },
+        [&](int status) { return AnswerRefusal(status, software); });
+    bool answered = !peer.Connection.Output().empty();
+    Flush(peer, now);
+    // Requests held back while a large answer was queued are answered once it has all left:
+    // no wake-up would come for them, as their bytes were already read.
+    if (!answered || !peer.Connection.Output().empty() || peer.Connection.Finished()) break;
+  }
 }
 
 void TWebServerCore::Receive(TWebPeer& peer, uint64_t now) {
