@@ -3,7 +3,8 @@
 # (benchmarks/windows/WebPageServer, the 32-bit build) at 1, 10 and 50 connections, beside nginx
 # (one worker process, as the program serves on one thread) serving a static page of the same
 # size on the loopback address. Prints requests per second, the 99th percentile latency and the
-# errors of each, and the program's figures as ratios of nginx's.
+# errors of each, the program's figures as ratios of nginx's, and the processor time Wine's server
+# spent per request of the program (every socket call under Wine is a round trip to it).
 #   scripts/bench-web.sh [SECONDS] [PAGE_BYTES]   (10 and 2048 by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,6 +38,11 @@ zentrio_port=$(free_port)
 wine build/win32/benchmarks/windows/WebPageServer.exe "$zentrio_port" "$size" > "$work/server.log" 2>&1 &
 server_pid=$!
 wait_for "http://127.0.0.1:$zentrio_port/"
+# The prefix's wineserver works in a directory named after the prefix's device and inode.
+server_dir=$(printf 'server-%s-%x' "$(stat -c %D "$WINEPREFIX")" "$(stat -c %i "$WINEPREFIX")")
+wineserver_pid=$(for pid in $(pgrep -x wineserver64 || pgrep -x wineserver); do
+  [ "$(basename "$(readlink "/proc/$pid/cwd")")" = "$server_dir" ] && echo "$pid"; done | head -n1 || true)
+wineserver_ticks() { [ -n "$wineserver_pid" ] && awk '{ print $14 + $15 }' "/proc/$wineserver_pid/stat" || echo 0; }
 
 nginx_port=$(free_port)
 mkdir -p "$work/www"
@@ -59,25 +65,29 @@ EOF
 nginx -c "$work/nginx.conf" -p "$work"
 wait_for "http://127.0.0.1:$nginx_port/"
 
-# "requests_per_second p99_ms errors" of one wrk run of the given seconds.
+# "requests_per_second p99_ms errors requests" of one wrk run of the given seconds.
 measure() {
   local connections=$1 url=$2 duration=${3:-$seconds} threads=$(( $1 < 2 ? 1 : 2 ))
   wrk -t"$threads" -c"$connections" -d"${duration}s" --latency "$url" | awk '
     function ms(v) { if (v ~ /us$/) return v / 1000; if (v ~ /ms$/) return v + 0; if (v ~ /s$/) return v * 1000; return v }
+    /requests in/ { requests = $1 }
     /Requests\/sec/ { rate = $2 }
     $1 == "99%" { p99 = ms($2) }
     /Socket errors/ { gsub(/,/, ""); errors += $4 + $6 + $8 + $10 }
     /Non-2xx/ { errors += $NF }
-    END { printf "%.0f %.2f %d\n", rate, p99, errors }'
+    END { printf "%.0f %.2f %d %d\n", rate, p99, errors, requests }'
 }
 
-printf '%-12s %14s %10s %7s   %14s %10s %7s   %10s %10s\n' connections "zentrio req/s" "p99 ms" errors \
-  "nginx req/s" "p99 ms" errors "rate ratio" "p99 ratio"
+printf '%-12s %14s %10s %7s   %14s %10s %7s   %10s %10s %17s\n' connections "zentrio req/s" "p99 ms" errors \
+  "nginx req/s" "p99 ms" errors "rate ratio" "p99 ratio" "wineserver us/req"
 for connections in 1 10 50; do
   measure "$connections" "http://127.0.0.1:$zentrio_port/" 2 > /dev/null  # warm-up
-  read -r z_rate z_p99 z_errors < <(measure "$connections" "http://127.0.0.1:$zentrio_port/")
-  read -r n_rate n_p99 n_errors < <(measure "$connections" "http://127.0.0.1:$nginx_port/")
+  ticks_before=$(wineserver_ticks)
+  read -r z_rate z_p99 z_errors z_requests < <(measure "$connections" "http://127.0.0.1:$zentrio_port/")
+  ticks=$(( $(wineserver_ticks) - ticks_before ))
+  read -r n_rate n_p99 n_errors _ < <(measure "$connections" "http://127.0.0.1:$nginx_port/")
   awk -v c="$connections" -v zr="$z_rate" -v zp="$z_p99" -v ze="$z_errors" -v nr="$n_rate" -v np="$n_p99" \
-    -v ne="$n_errors" 'BEGIN { printf "%-12s %14s %10s %7s   %14s %10s %7s   %10.2f %10.2f\n",
-      c, zr, zp, ze, nr, np, ne, (nr > 0 ? zr / nr : 0), (np > 0 ? zp / np : 0) }'
+    -v ne="$n_errors" -v zn="$z_requests" -v t="$ticks" -v hz="$(getconf CLK_TCK)" \
+    'BEGIN { printf "%-12s %14s %10s %7s   %14s %10s %7s   %10.2f %10.2f %17.0f\n",
+      c, zr, zp, ze, nr, np, ne, (nr > 0 ? zr / nr : 0), (np > 0 ? zp / np : 0), (zn > 0 ? t * 1e6 / hz / zn : 0) }'
 done

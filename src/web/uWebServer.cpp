@@ -81,9 +81,10 @@ void TWebServerCore::Pass(int32_t timeoutMs) {
   }
   WaitForSockets(waits, buffered ? 0 : timeoutMs);
   uint64_t now = NowMs();
-  for (size_t i = 0; i < FPeers.size(); ++i)
-    if (waits[i + 1].Readable || waits[i + 1].Writable || FPeers[i]->Transport->HasBufferedInput())
-      Serve(*FPeers[i], now);
+  for (size_t i = 0; i < FPeers.size(); ++i) {
+    bool readable = waits[i + 1].Readable || FPeers[i]->Transport->HasBufferedInput();
+    if (readable || waits[i + 1].Writable) Serve(*FPeers[i], now, readable);
+  }
   if (waits[0].Readable) AcceptWaiting(now);
   std::erase_if(FPeers, [&](const std::unique_ptr<TWebPeer>& peer) {
     return peer->Dead || peer->Connection.Finished() || peer->Connection.TimedOut(now);
@@ -105,7 +106,7 @@ void TWebServerCore::AcceptWaiting(uint64_t now) {
       continue;
     }
     FPeers.push_back(std::make_unique<TWebPeer>(socket, std::move(transport), limits, now));
-    Serve(*FPeers.back(), now);  // a request may already be waiting
+    Serve(*FPeers.back(), now, true);  // a request may already be waiting
   }
 }
 
@@ -122,7 +123,7 @@ bool TWebServerCore::MakeRoom() {
   return true;
 }
 
-void TWebServerCore::Serve(TWebPeer& peer, uint64_t now) {
+void TWebServerCore::Serve(TWebPeer& peer, uint64_t now, bool readable) {
   if (peer.Dead) return;
   if (!peer.HandshakeDone) {
     TTransportIo io = peer.Transport->Handshake();
@@ -134,13 +135,20 @@ void TWebServerCore::Serve(TWebPeer& peer, uint64_t now) {
     peer.HandshakeDone = io == TTransportIo::Done;
     if (!peer.HandshakeDone) return;
   }
-  Receive(peer, now);
-  if (peer.Dead) return;
+  // Only a wake-up for reading reads: on one for writing alone the read would just hear that it
+  // would block, and under Wine each socket call is several round trips to its server.
+  if (readable) Receive(peer, now);
   const std::string& software = FServer.GetServerSoftware();
-  peer.Connection.Process(
-      [&](const THttpRequestHead& head) { return AnswerRequest(head, FServer.OnRequest, software); },
-      [&](int status) { return AnswerRefusal(status, software); });
-  Flush(peer, now);
+  while (!peer.Dead) {
+    peer.Connection.Process(
+        [&](const THttpRequestHead& head) { return AnswerRequest(head, FServer.OnRequest, software); },
+        [&](int status) { return AnswerRefusal(status, software); });
+    bool answered = !peer.Connection.Output().empty();
+    Flush(peer, now);
+    // Requests held back while a large answer was queued are answered once it has all left:
+    // no wake-up would come for them, as their bytes were already read.
+    if (!answered || !peer.Connection.Output().empty() || peer.Connection.Finished()) break;
+  }
 }
 
 void TWebServerCore::Receive(TWebPeer& peer, uint64_t now) {

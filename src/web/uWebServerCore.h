@@ -29,7 +29,8 @@ private:
   // Room for one more connection, closing the longest idle one at the cap; false when every
   // connection has a request under way.
   bool MakeRoom();
-  void Serve(TWebPeer& peer, uint64_t now);
+  // readable: the wait found input (or the channel holds some), so it is read first.
+  void Serve(TWebPeer& peer, uint64_t now, bool readable);
   void Receive(TWebPeer& peer, uint64_t now);
   void Flush(TWebPeer& peer, uint64_t now);
 

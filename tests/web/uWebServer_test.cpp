@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <sstream>
@@ -13,6 +14,9 @@
 namespace {
 
 std::istream* Body(const std::string& text) { return new std::istringstream(text); }
+
+// Far more than the loopback socket buffers hold: the server has to wait until the client reads.
+constexpr size_t kLargeBodyBytes = 16 << 20;
 
 // The web server on a free loopback port, served by its own thread as the program does.
 class WebServer : public ::testing::Test {
@@ -66,6 +70,9 @@ protected:
                                     request.Username + " p=" + request.Password + " id=" +
                                     request.GetParameters().at("id"));
       response.FreeStream = true;
+    } else if (path == "/large") {
+      response.ContentStream = Body(std::string(kLargeBodyBytes, 'x'));
+      response.FreeStream = true;
     } else if (path == "/unhandled") {
       return false;
     }
@@ -117,6 +124,36 @@ TEST_F(WebServer, TwoPipelinedRequestsInOnePacket) {
                "Content-Length: 4\r\n\r\nbody");
   EXPECT_EQ(client->Receive().Body, "GET /echo ?id=1 u= p= id=1");
   EXPECT_EQ(client->Receive().Body, "POST /echo ?id=2 u= p= id=2");
+}
+
+TEST_F(WebServer, ARequestSentWhileALargeAnswerLeavesIsAnsweredAfterIt) {
+  Start();
+  TSocketLibrary library;
+  TSocketHandle socket = TestConnect(Served->Port());
+  ASSERT_NE(socket, kNoSocket);
+  ASSERT_TRUE(TestSendAll(socket, "GET /large HTTP/1.1\r\nHost: a\r\n\r\n"));
+  std::string received;
+  std::vector<char> buffer(64 * 1024);
+  int count = TestReceive(socket, buffer.data(), buffer.size(), 10000);
+  ASSERT_GT(count, 0);
+  received.append(buffer.data(), static_cast<size_t>(count));
+  // The large answer has begun to leave and fills the buffers: the next request comes meanwhile.
+  ASSERT_TRUE(TestSendAll(socket, "GET /echo?id=2 HTTP/1.1\r\nHost: a\r\n\r\n"));
+  const std::string echo = "GET /echo ?id=2 u= p= id=2";
+  auto endsWithEcho = [&] {
+    return received.size() >= echo.size() && received.compare(received.size() - echo.size(), echo.size(), echo) == 0;
+  };
+  while (!endsWithEcho() && (count = TestReceive(socket, buffer.data(), buffer.size(), 10000)) > 0)
+    received.append(buffer.data(), static_cast<size_t>(count));
+  CloseSocket(socket);
+  size_t bodyStart = received.find("\r\n\r\n") + 4;
+  ASSERT_GE(received.size(), bodyStart + kLargeBodyBytes);
+  EXPECT_NE(received.find("Content-Length: " + std::to_string(kLargeBodyBytes) + "\r\n"), std::string::npos);
+  EXPECT_EQ(std::count(received.begin() + static_cast<ptrdiff_t>(bodyStart),
+                       received.begin() + static_cast<ptrdiff_t>(bodyStart + kLargeBodyBytes), 'x'),
+            static_cast<ptrdiff_t>(kLargeBodyBytes));
+  EXPECT_EQ(received.substr(bodyStart + kLargeBodyBytes, 9), "HTTP/1.1 ");
+  EXPECT_TRUE(endsWithEcho());
 }
 
 TEST_F(WebServer, RequestTextReachesTheHandlerAsSent) {
