@@ -101,6 +101,9 @@ struct TWebServerLimits {
 };
 
 class TWebServerCore;
+class TWebTransport;
+class TSocketLibrary;
+class TTLSServerContext;
 
 class TWebServer {
 public:
@@ -122,23 +125,32 @@ public:
   void ProcessEvents(int32_t timeoutMs);
 
   bool GetActive() const { return FActive; }
-  bool GetSSLEnabled() const;
+  bool GetSSLEnabled() const { return FTLS != nullptr; }
   const std::string& GetLastError() const { return FLastError; }
   // The port listened on while active.
-  uint16_t GetPort() const;
+  uint16_t GetPort() const { return FPort; }
   // The "Server" header's value; empty (the default) sends none.
   const std::string& GetServerSoftware() const { return FServerSoftware; }
   void SetServerSoftware(const std::string& value) { FServerSoftware = value; }
+  const TWebServerLimits& GetLimits() const { return FLimits; }
   void SetLimits(const TWebServerLimits& limits) { FLimits = limits; }
 
   TWebRequestHandler OnRequest;
 
 private:
+  friend class TWebServerCore;
+  // The channel for an accepted socket: TLS when enabled, else the socket itself; none when
+  // no TLS session can be made for it.
+  std::unique_ptr<TWebTransport> MakeTransport(intptr_t socket);
+
   bool FActive = false;
   int32_t FTimeout = 0;
   std::string FLastError;
   std::string FServerSoftware;
   TWebServerLimits FLimits;
+  uint16_t FPort = 0;
+  std::unique_ptr<TSocketLibrary> FSockets;
+  std::shared_ptr<TTLSServerContext> FTLS;
   std::unique_ptr<TWebServerCore> FCore;
 };
 

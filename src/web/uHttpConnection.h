@@ -1,0 +1,71 @@
+// One HTTP connection seen as bytes: what arrived goes in, answers come out. It splits the input
+// into requests (several may arrive in one packet), discards request bodies, refuses what the
+// parser or the limits refuse, and knows when the connection is to be closed. No socket here.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "web/uHttpRequestParser.h"
+
+struct THttpConnectionLimits {
+  THttpHeadLimits Head;
+  uint64_t MaxBodyBytes = 64 * 1024;
+  int32_t HeadTimeoutMs = 10000;
+  int32_t IdleTimeoutMs = 15000;
+};
+
+class THttpConnection {
+public:
+  // The whole answer (head and body) to a request that passed the parser; the head's KeepAlive
+  // says whether the connection stays open after it.
+  using TResponder = std::function<std::string(const THttpRequestHead& head)>;
+  // The whole answer to a refused request, which ends the connection.
+  using TRefusalWriter = std::function<std::string(int status)>;
+
+  THttpConnection(const THttpConnectionLimits& limits, uint64_t nowMs);
+
+  // Bytes received from the peer.
+  void Received(std::string_view bytes, uint64_t nowMs);
+  // Answers the complete requests received so far, in their order, while the queued output is
+  // small (a client that sends without reading is not answered further until it reads).
+  void Process(const TResponder& respond, const TRefusalWriter& refuse);
+
+  // The queued answer bytes, and how many of them left.
+  const std::string& Output() const { return FOutput; }
+  void Sent(size_t count, uint64_t nowMs);
+
+  // More input is wanted: not closing, and not holding a request's worth already.
+  bool WantsInput() const;
+  // Nothing more will be sent: the socket is to be closed.
+  bool Finished() const { return FClosing && FOutput.empty(); }
+  // No request under way and nothing queued: a keep-alive connection waiting.
+  bool Idle() const;
+  // The peer closed its side: what it sent is still answered, then the connection ends.
+  void PeerClosed();
+  // Whether a time-out has passed: an unfinished request, an idle keep-alive connection or a
+  // peer that does not read its answer.
+  bool TimedOut(uint64_t nowMs) const;
+  uint64_t LastActivityMs() const { return FLastActivityMs; }
+
+private:
+  enum class TState { Head, LengthBody, ChunkSize, ChunkData, ChunkDataEnd, Trailer };
+
+  // One step on the buffered input; false when it needs more bytes (or the connection ends).
+  bool Step(const TResponder& respond, const TRefusalWriter& refuse);
+  void Refuse(int status, const TRefusalWriter& refuse);
+  void Answer(const TResponder& respond);
+
+  THttpConnectionLimits FLimits;
+  TState FState = TState::Head;
+  std::string FInput;
+  std::string FOutput;
+  THttpRequestHead FHead;
+  uint64_t FBodyLeft = 0;   // bytes of the current length body or chunk still to discard
+  uint64_t FBodyTotal = 0;  // body bytes of the current request so far
+  bool FClosing = false;
+  bool FPeerClosed = false;
+  uint64_t FRequestStartMs = 0;  // when the unfinished request began
+  uint64_t FLastActivityMs = 0;
+};
