@@ -26,6 +26,8 @@
 #include "services/uSoundPlayback.h"
 #include "ui/Application.win32.h"
 #include "ui/Forms.win32.h"
+#include "web/uWebCommands.h"
+#include "web/uWebInterface.h"
 
 namespace {
 
@@ -33,6 +35,8 @@ constexpr char kRedirectFileName[] = "Storage.ini";
 constexpr char kMaker[] = "qalvo";
 constexpr char kProduct[] = "Zentrio";
 constexpr char kLanguagesFolder[] = "data\\Languages";
+constexpr char kWebTemplatesFolder[] = "data\\WebInterface\\Templates";
+constexpr char kWebCertificatesFolder[] = "data\\WebInterface\\Certificates\\";
 
 int RunProgram() {
   InitStorage(kRedirectFileName, kMaker, kProduct);
@@ -45,6 +49,9 @@ int RunProgram() {
   } catch (const Exception& e) {
     languageError = e.what();
   }
+  WebInterface.SetTemplatesLocation(GetExeFolder() + kWebTemplatesFolder, "*.html");
+  WebInterface.SetCertificateFiles(GetExeFolder() + kWebCertificatesFolder + "domain.key",
+                                   GetExeFolder() + kWebCertificatesFolder + "domain.crt");
   if (std::optional<bool> rightToLeft = LanguageManager.RightToLeft()) Application().SetRightToLeft(*rightToLeft);
 
   Application().Initialize();
@@ -76,8 +83,15 @@ int RunProgram() {
     // Shown first: the start changes nothing on screen before the window paints, which happens
     // once the message loop runs.
     if (main.ShowOnLaunch()) main.Show();
+    // The web server's commands wake the main window, which takes them from their queue.
+    HWND window = main.Handle();
+    SetWebCommandWaker([window](uint32_t message) { return PostMessageW(window, message, 0, 0) != FALSE; });
+    if (WebInterfaceEnabled) WebInterface.Start();
     if (StartEventsOnProgramLaunch) main.Dispatcher().Start(sfQuiet);
     exitCode = Application().Run();
+    // The server thread reads the quick actions and posts to the window, which both go below.
+    WebInterface.Stop();
+    SetWebCommandWaker({});
     // Done already when the window closed or the exit command ran; this covers any other end.
     main.PrepareExit();
   }

@@ -87,14 +87,14 @@ TEST_F(WebInterfaceTest, OnlyTheExactPathsAreRoutes) {
 }
 
 TEST_F(WebInterfaceTest, HomePageListsTheQuickActionsPresetsAndExtrasEscaped) {
-  AddPreset("Night <shift>");
+  AddPreset("Night & day's");
   AddPreset("alpha");
   std::string body = Request("/").Body;
   EXPECT_THAT(body, HasSubstr("value=\"monitor_off\" required> Turn the monitor off"));
   EXPECT_THAT(body, HasSubstr("Tom &amp; &quot;Jerry&quot; &lt;b&gt;"));
   EXPECT_THAT(body, Not(HasSubstr("<b>")));
   EXPECT_THAT(body, HasSubstr("value=\"alpha\" required> alpha"));
-  EXPECT_THAT(body, HasSubstr("value=\"Night &lt;shift&gt;\" required> Night &lt;shift&gt;"));
+  EXPECT_THAT(body, HasSubstr("value=\"Night &amp; day&#39;s\" required> Night &amp; day&#39;s"));
   EXPECT_LT(body.find("alpha"), body.find("Night"));
   EXPECT_THAT(body, Not(HasSubstr("(no presets found)")));
   for (const char* text : {"href=\"/info\">System information", "href=\"/processes\">Process management",
