@@ -141,6 +141,13 @@ void TWebInterface::Restart() {
   Start();
 }
 
+void TWebInterface::ApplySettings() {
+  if (WebInterfaceEnabled)
+    Restart();
+  else
+    Stop();
+}
+
 uint16_t TWebInterface::Port() const { return FServer ? FServer->GetPort() : 0; }
 
 void TWebInterface::ProcessServerEvents(int32_t timeoutMs) {

@@ -92,6 +92,9 @@ public:
   // Ends the thread, then closes the server; harmless when inactive. The templates stay loaded.
   void Stop();
   void Restart();
+  // After the Options dialog saved: Restart when WebInterfaceEnabled is set (a changed address,
+  // port, protocol or template then takes effect), else Stop.
+  void ApplySettings();
   void ReloadTemplates();
   bool Active() const { return FActive; }
   // The port listened on while active (the settings' port, or the one picked for port 0).

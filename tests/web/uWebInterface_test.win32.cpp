@@ -195,6 +195,24 @@ TEST_F(WebInterfaceHttpTest, StartAndStopTwiceAndRestartWhileInactive) {
   EXPECT_TRUE(Dialogs.Shown.empty());
 }
 
+TEST_F(WebInterfaceHttpTest, SavedOptionsRestartOrStopIt) {
+  bool savedEnabled = WebInterfaceEnabled;
+  WebInterfaceEnabled = true;
+  Web->ApplySettings();
+  ASSERT_TRUE(Web->Active());
+  // A changed template takes effect with the restart.
+  TTempFolder templates;
+  for (const char* name : {"header.html", "home.html", "footer.html"}) std::ofstream(templates / name) << name << " ";
+  Web->SetTemplatesLocation(templates.Path(), "*.html");
+  Web->ApplySettings();
+  ASSERT_TRUE(Web->Active());
+  EXPECT_EQ(Fetch("/").Body, "header.html home.html footer.html ");
+  WebInterfaceEnabled = false;
+  Web->ApplySettings();
+  EXPECT_FALSE(Web->Active());
+  WebInterfaceEnabled = savedEnabled;
+}
+
 TEST_F(WebInterfaceHttpTest, ABadTemplateOrAMissingKeyKeepsTheInterfaceOff) {
   TTempFolder templates;
   std::ofstream(templates / "header.html") << "<h1>{{  }}</h1>";
