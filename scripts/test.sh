@@ -4,6 +4,8 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh || exit 1
+# The Windows TLS tests load OpenSSL libraries cross-built once per machine.
+scripts/build-openssl.sh || exit 1
 
 presets=(native win32 win64)
 for preset in "${presets[@]}"; do

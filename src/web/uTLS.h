@@ -19,6 +19,10 @@ public:
 // readable/writable. Closed: the peer ended the session. Failed: the session is broken.
 enum class TTLSResult { Done, WantRead, WantWrite, Closed, Failed };
 
+// The file names of the two libraries, loaded in this order.
+extern const char* const kTLSCryptoLibraryName;
+extern const char* const kTLSLibraryName;
+
 class TTLSLibrary;
 
 // One server-side session over a connected non-blocking socket; the socket stays the caller's
@@ -42,10 +46,12 @@ public:
   void Shutdown();
 
 private:
-  TTLSResult Outcome(int returned) const;
+  TTLSResult Outcome(int returned);
 
   std::shared_ptr<const TTLSLibrary> FLibrary;
   void* FSession;
+  // After a fatal error the session must not send its close notification.
+  bool FBroken = false;
 };
 
 class TTLSServerContext {

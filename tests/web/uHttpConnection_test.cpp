@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "web/uHttpConnection.h"
+
+namespace {
+
+// Answers name the request target, so the order of the answers shows.
+class HttpConnection : public ::testing::Test {
+protected:
+  void Feed(std::string_view bytes, uint64_t nowMs = 0) {
+    Connection.Received(bytes, nowMs);
+    Connection.Process([](const THttpRequestHead& head) { return "[" + head.Method + " " + head.Target + "]"; },
+                       [](int status) { return "[refused " + std::to_string(status) + "]"; });
+  }
+  std::string TakeOutput() {
+    std::string output = Connection.Output();
+    Connection.Sent(output.size(), 0);
+    return output;
+  }
+
+  THttpConnectionLimits Limits{{}, 100, 1000, 5000};
+  THttpConnection Connection{Limits, 0};
+};
+
+constexpr const char* kGet = "GET /a HTTP/1.1\r\nHost: h\r\n\r\n";
+
+}  // namespace
+
+TEST_F(HttpConnection, PipelinedRequestsAreAnsweredInTheirOrder) {
+  Feed(std::string(kGet) + "HEAD /b HTTP/1.1\r\nHost: h\r\n\r\nGET /c HT");
+  EXPECT_EQ(TakeOutput(), "[GET /a][HEAD /b]");
+  Feed("TP/1.1\r\nHost: h\r\n\r\n");
+  EXPECT_EQ(TakeOutput(), "[GET /c]");
+  EXPECT_TRUE(Connection.Idle());
+  EXPECT_FALSE(Connection.Finished());
+}
+
+TEST_F(HttpConnection, RequestBodiesAreDiscarded) {
+  Feed("POST /p HTTP/1.1\r\nHost: h\r\nContent-Length: 19\r\n\r\nGET /x HTTP/1");
+  EXPECT_EQ(TakeOutput(), "");
+  Feed(".1\r\n\r\n" + std::string(kGet));
+  EXPECT_EQ(TakeOutput(), "[POST /p][GET /a]");
+  Feed("POST /q HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n"
+       "5;ext=1\r\nGET /\r\nA\r\n0123456789\r\n0\r\nTrailer: t\r\n\r\n" + std::string(kGet));
+  EXPECT_EQ(TakeOutput(), "[POST /q][GET /a]");
+}
+
+TEST_F(HttpConnection, RefusalsEndTheConnection) {
+  struct TCase {
+    std::string Bytes;
+    std::string Output;
+  } cases[] = {
+      {"POST / HTTP/1.1\r\nHost: h\r\nContent-Length: 101\r\n\r\n", "[refused 413]"},
+      {"POST / HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n40\r\n" + std::string(64, 'x') +
+           "\r\n40\r\n", "[refused 413]"},
+      {"POST / HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", "[refused 400]"},
+      {"POST / HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n1\r\nab\r\n", "[refused 400]"},
+      {std::string(kGet) + "DELETE / HTTP/1.1\r\nHost: h\r\n\r\n" + kGet, "[GET /a][refused 405]"},
+      {"GET / HTTP/1.0\r\n\r\n" + std::string(kGet), "[GET /]"},  // HTTP/1.0 closes
+  };
+  for (const auto& c : cases) {
+    THttpConnection connection(Limits, 0);
+    std::swap(connection, Connection);
+    Feed(c.Bytes);
+    EXPECT_EQ(TakeOutput(), c.Output) << c.Bytes;
+    EXPECT_TRUE(Connection.Finished()) << c.Bytes;
+    EXPECT_FALSE(Connection.WantsInput());
+  }
+}
+
+TEST_F(HttpConnection, TimeOuts) {
+  EXPECT_FALSE(Connection.TimedOut(5000));
+  EXPECT_TRUE(Connection.TimedOut(5001));  // idle
+
+  THttpConnection unfinished(Limits, 0);
+  unfinished.Received("GET / HTTP/1.1\r\n", 100);
+  EXPECT_FALSE(unfinished.TimedOut(1100));
+  unfinished.Received("Host: h\r\n", 1000);  // a slow client gets no more time
+  EXPECT_TRUE(unfinished.TimedOut(1101));
+
+  Feed(kGet, 2000);
+  EXPECT_FALSE(Connection.TimedOut(6999));  // the answer is not read yet
+  EXPECT_TRUE(Connection.TimedOut(7001));
+  Connection.Sent(3, 7000);
+  EXPECT_FALSE(Connection.TimedOut(7001));
+}
+
+TEST_F(HttpConnection, APeerThatClosesGetsWhatItAskedForThenTheEnd) {
+  Connection.Received(std::string(kGet) + "GET /b HTTP/1.1\r\n", 0);
+  Connection.PeerClosed();
+  Feed("");
+  EXPECT_EQ(TakeOutput(), "[GET /a]");
+  EXPECT_TRUE(Connection.Finished());
+}
+
+TEST_F(HttpConnection, APeerThatDoesNotReadIsNotAnsweredWithoutBound) {
+  std::string requests;
+  for (int i = 0; i < 1000; ++i) requests += kGet;
+  Connection.Received(requests, 0);
+  Connection.Process([](const THttpRequestHead&) { return std::string(4096, 'x'); },
+                     [](int) { return std::string(); });
+  size_t queued = Connection.Output().size();
+  EXPECT_LT(queued, 1000u * 4096);
+  EXPECT_FALSE(Connection.WantsInput());
+  Connection.Sent(queued, 0);
+  Connection.Process([](const THttpRequestHead&) { return std::string(4096, 'x'); },
+                     [](int) { return std::string(); });
+  EXPECT_GT(Connection.Output().size(), 0u);
+}

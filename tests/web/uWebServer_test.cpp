@@ -1,0 +1,253 @@
+#include "web/uWebServer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "support/TestHttpClient.h"
+#include "web/ServedWebServer.h"
+
+namespace {
+
+std::istream* Body(const std::string& text) { return new std::istringstream(text); }
+
+// The web server on a free loopback port, served by its own thread as the program does.
+class WebServer : public ::testing::Test {
+protected:
+  void Start(const TWebServerLimits& limits = {}) {
+    Served = std::make_unique<TServedWebServer>(
+        [this](TWebRequest& request, TWebResponse& response) { return Handle(request, response); }, limits);
+    ASSERT_TRUE(Served->Server().GetActive());
+  }
+  std::unique_ptr<TTestHttpClient> Connect() {
+    auto client = std::make_unique<TTestHttpClient>(Served->Port());
+    EXPECT_TRUE(client->Connected());
+    return client;
+  }
+  TTestAnswer Ask(TTestHttpClient& client, const std::string& target, const std::string& method = "GET",
+                  const std::string& headers = "") {
+    client.Send(method + " " + target + " HTTP/1.1\r\nHost: test\r\n" + headers + "\r\n");
+    return client.Receive(method == "HEAD");
+  }
+
+  bool Handle(TWebRequest& request, TWebResponse& response) {
+    ++Handled;
+    const std::string& path = request.Path;
+    if (path == "/page") {
+      response.ContentStream = Body("hello");
+      response.FreeStream = true;
+    } else if (path == "/text") {
+      static std::istringstream shared;  // not the response's: it stays the caller's
+      shared.str("plain");
+      shared.clear();
+      response.ContentStream = &shared;
+      response.ContentType = "text/plain";
+      response.Charset = "";
+      response.NoCache = false;
+    } else if (path == "/login") {
+      response.Status = TLHTTPStatus::hsUnauthorized;
+      response.Realm = "K\xC3\xB6ln Web Interface";
+      response.ContentStream = Body("secret body");
+      response.FreeStream = true;
+    } else if (path == "/missing") {
+      response.Status = TLHTTPStatus::hsNotFound;
+      response.ContentStream = Body("secret body");
+      response.FreeStream = true;
+    } else if (path == "/redirect") {
+      response.Status = TLHTTPStatus::hsFound;
+      response.Location = "/page\r\nSet-Cookie: x=1";
+    } else if (path == "/fail") {
+      throw Exception("C:\\secret\\path.html failed");
+    } else if (path == "/echo") {
+      response.ContentStream = Body(request.Method + " " + path + " ?" + request.GetQueryString() + " u=" +
+                                    request.Username + " p=" + request.Password + " id=" +
+                                    request.GetParameters().at("id"));
+      response.FreeStream = true;
+    } else if (path == "/unhandled") {
+      return false;
+    }
+    return true;  // "/nostream" and the rest: handled without a body
+  }
+
+  std::atomic<int> Handled = 0;
+  std::unique_ptr<TServedWebServer> Served;
+};
+
+}  // namespace
+
+TEST_F(WebServer, AnswersWithTheHeadersOfThePage) {
+  Start();
+  auto client = Connect();
+  TTestAnswer answer = Ask(*client, "/page");
+  EXPECT_EQ(answer.Status, 200);
+  EXPECT_EQ(answer.Body, "hello");
+  EXPECT_EQ(answer.Header("Content-Type"), "text/html; charset=utf-8");
+  EXPECT_EQ(answer.Header("Content-Length"), "5");
+  EXPECT_EQ(answer.Header("Connection"), "keep-alive");
+  EXPECT_EQ(answer.Header("Cache-Control"), "no-cache, no-store, must-revalidate");
+  EXPECT_EQ(answer.Header("Pragma"), "no-cache");
+  EXPECT_EQ(answer.Header("Server"), "");
+  EXPECT_EQ(answer.Header("Date").size(), 29u) << answer.Head;
+  EXPECT_EQ(answer.Header("Date").substr(25), " GMT");
+
+  answer = Ask(*client, "/text");  // the same connection: kept alive
+  EXPECT_EQ(answer.Body, "plain");
+  EXPECT_EQ(answer.Header("Content-Type"), "text/plain");
+  EXPECT_EQ(answer.Header("Cache-Control"), "");
+}
+
+TEST_F(WebServer, HeadSendsTheLengthButNoBody) {
+  Start();
+  auto client = Connect();
+  TTestAnswer answer = Ask(*client, "/page", "HEAD");
+  EXPECT_EQ(answer.Status, 200);
+  EXPECT_EQ(answer.Header("Content-Length"), "5");
+  answer = Ask(*client, "/echo?id=7");  // a body sent after HEAD would show up here
+  EXPECT_EQ(answer.Status, 200);
+  EXPECT_EQ(answer.Body, "GET /echo ?id=7 u= p= id=7");
+}
+
+TEST_F(WebServer, TwoPipelinedRequestsInOnePacket) {
+  Start();
+  auto client = Connect();
+  client->Send("GET /echo?id=1 HTTP/1.1\r\nHost: a\r\n\r\nPOST /echo?id=2 HTTP/1.1\r\nHost: a\r\n"
+               "Content-Length: 4\r\n\r\nbody");
+  EXPECT_EQ(client->Receive().Body, "GET /echo ?id=1 u= p= id=1");
+  EXPECT_EQ(client->Receive().Body, "POST /echo ?id=2 u= p= id=2");
+}
+
+TEST_F(WebServer, RequestTextReachesTheHandlerAsSent) {
+  Start();
+  auto client = Connect();
+  TTestAnswer answer = Ask(*client, "/echo?id=%41+b&x", "GET", "Authorization: Basic dTpwOnE=\r\n");
+  EXPECT_EQ(answer.Body, "GET /echo ?id=%41+b&x u=u p=p:q id=A b");
+  answer = Ask(*client, "/echo?id=1", "GET", "Authorization: Basic dTpwOnE*\r\n");
+  EXPECT_EQ(answer.Body, "GET /echo ?id=1 u= p= id=1");
+}
+
+TEST_F(WebServer, StatusPagesReplaceTheBodyAndKeepTheExtraHeaders) {
+  Start();
+  auto client = Connect();
+  TTestAnswer answer = Ask(*client, "/login");
+  EXPECT_EQ(answer.Status, 401);
+  EXPECT_EQ(answer.Header("WWW-Authenticate"), "Basic realm=\"K??ln Web Interface\", charset=\"UTF-8\"");
+  EXPECT_EQ(answer.Header("Cache-Control"), "no-cache, no-store, must-revalidate");
+  EXPECT_EQ(answer.Header("Pragma"), "no-cache");
+  EXPECT_NE(answer.Body.find("401 Unauthorized"), std::string::npos);
+  EXPECT_EQ(answer.Body.find("secret"), std::string::npos);
+
+  for (const char* target : {"/missing", "/nostream"}) {
+    answer = Ask(*client, target);
+    EXPECT_EQ(answer.Status, 404) << target;
+    EXPECT_NE(answer.Body.find("404 Not Found"), std::string::npos) << target;
+    EXPECT_EQ(answer.Body.find("secret"), std::string::npos) << target;
+  }
+
+  answer = Ask(*client, "/redirect");
+  EXPECT_EQ(answer.Status, 302);
+  EXPECT_EQ(answer.Header("Location"), "/page??Set-Cookie: x=1");
+  EXPECT_EQ(answer.Header("Set-Cookie"), "");
+}
+
+TEST_F(WebServer, AFailingHandlerGivesStatus500AndTheServerGoesOn) {
+  Start();
+  auto client = Connect();
+  for (const char* target : {"/fail", "/unhandled"}) {
+    TTestAnswer answer = Ask(*client, target);
+    EXPECT_EQ(answer.Status, 500) << target;
+    EXPECT_EQ(answer.Body.find("secret"), std::string::npos) << answer.Body;
+    EXPECT_EQ(answer.Header("Cache-Control"), "");
+  }
+  EXPECT_EQ(Ask(*client, "/page").Body, "hello");
+}
+
+TEST_F(WebServer, RefusedRequestsNeverReachTheHandler) {
+  Start();
+  struct TCase {
+    std::string Request;
+    int Status;
+  } cases[] = {
+      {"DELETE /page HTTP/1.1\r\nHost: a\r\n\r\n", 405},
+      {"GET /a/../page HTTP/1.1\r\nHost: a\r\n\r\n", 403},
+      {"GET /page HTTP/1.1\r\n\r\n", 400},
+      {"POST /page HTTP/1.1\r\nHost: a\r\nContent-Length: ten\r\n\r\n", 400},
+      {"POST /page HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: gzip\r\n\r\n", 501},
+      {"POST /page HTTP/1.1\r\nHost: a\r\nContent-Length: 100000\r\n\r\n", 413},
+      {"GET /page HTTP/1.1\r\nHost: a\r\nX: " + std::string(20000, 'x') + "\r\n\r\n", 431},
+  };
+  for (const auto& c : cases) {
+    auto client = Connect();
+    client->Send(c.Request);
+    TTestAnswer answer = client->Receive();
+    EXPECT_EQ(answer.Status, c.Status) << c.Request.substr(0, 60);
+    EXPECT_EQ(answer.Header("Connection"), "close");
+    EXPECT_TRUE(client->WaitClosed());
+  }
+  EXPECT_EQ(Handled, 0);
+  auto client = Connect();
+  EXPECT_EQ(Ask(*client, "/page").Status, 200);
+}
+
+TEST_F(WebServer, IdleAndUnfinishedConnectionsAreClosed) {
+  TWebServerLimits limits;
+  limits.IdleTimeoutMs = 200;
+  limits.HeadTimeoutMs = 200;
+  Start(limits);
+  auto idle = Connect();
+  EXPECT_EQ(Ask(*idle, "/page").Status, 200);
+  auto unfinished = Connect();
+  unfinished->Send("GET /page HTTP/1.1\r\n");
+  EXPECT_TRUE(idle->WaitClosed());
+  EXPECT_TRUE(unfinished->WaitClosed());
+}
+
+TEST_F(WebServer, AtTheConnectionCapTheOldestIdleConnectionGoes) {
+  TWebServerLimits limits;
+  limits.MaxConnections = 3;
+  Start(limits);
+  std::vector<std::unique_ptr<TTestHttpClient>> clients;
+  for (int i = 0; i < 3; ++i) {
+    clients.push_back(Connect());
+    EXPECT_EQ(Ask(*clients.back(), "/page").Status, 200);
+  }
+  auto latest = Connect();
+  EXPECT_EQ(Ask(*latest, "/page").Status, 200);
+  EXPECT_TRUE(clients[0]->WaitClosed());
+  EXPECT_EQ(Ask(*clients[2], "/page").Status, 200);
+}
+
+TEST_F(WebServer, ManyIdleConnectionsDoNotDelayANewRequest) {
+  Start();
+  std::vector<std::unique_ptr<TTestHttpClient>> idle;
+  for (int i = 0; i < 200; ++i) idle.push_back(Connect());
+  auto client = Connect();
+  TTestAnswer answer = Ask(*client, "/page");
+  EXPECT_EQ(answer.Status, 200);
+  EXPECT_EQ(answer.Body, "hello");
+}
+
+TEST_F(WebServer, StopClosesTheConnections) {
+  Start();
+  auto client = Connect();
+  EXPECT_EQ(Ask(*client, "/page").Status, 200);
+  Served->Stop();
+  EXPECT_FALSE(Served->Server().GetActive());
+  EXPECT_TRUE(client->WaitClosed());
+}
+
+TEST_F(WebServer, APortInUseFailsToStart) {
+  Start();
+  TWebServer second;
+  try {
+    second.Start(Served->Port(), "127.0.0.1");
+    FAIL() << "started twice on one port";
+  } catch (const EWebServerError& error) {
+    EXPECT_EQ(std::string(error.what()).rfind("Failed to start web server: ", 0), 0u);
+    EXPECT_GT(second.GetLastError().size(), 0u);
+  }
+  EXPECT_FALSE(second.GetActive());
+  EXPECT_THROW(second.Start(0, "256.1.1.1"), EWebServerError);
+}
