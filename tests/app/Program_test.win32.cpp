@@ -11,6 +11,7 @@
 #include "lib/WinApi.win32.h"
 #include "support/HelperPrograms.h"
 #include "support/TempFolder.h"
+#include "web/uWebServer.h"
 
 namespace {
 
@@ -165,6 +166,59 @@ TEST(Program, ShowsTheMainWindowInTheLanguageOfTheSettings) {
     PostMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(), 0u);
   }
+}
+
+struct TTextSearch {
+  DWORD ProcessId;
+  std::string Prefix;
+  HWND Found = nullptr;
+};
+
+BOOL CALLBACK FindChildText(HWND child, LPARAM data) {
+  auto* search = reinterpret_cast<TTextSearch*>(data);
+  wchar_t text[512] = {};
+  GetWindowTextW(child, text, 512);
+  if (Narrow(text).rfind(search->Prefix, 0) == 0) search->Found = GetAncestor(child, GA_ROOT);
+  return search->Found == nullptr;
+}
+
+BOOL CALLBACK FindWindowWithText(HWND window, LPARAM data) {
+  auto* search = reinterpret_cast<TTextSearch*>(data);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  if (process == search->ProcessId && IsWindowVisible(window)) EnumChildWindows(window, FindChildText, data);
+  return search->Found == nullptr;
+}
+
+// A visible window of the process that shows a text beginning with Prefix.
+HWND WaitForWindowShowing(DWORD processId, const std::string& prefix) {
+  for (int i = 0; i < 400; ++i) {
+    TTextSearch search{processId, prefix};
+    EnumWindows(FindWindowWithText, reinterpret_cast<LPARAM>(&search));
+    if (search.Found) return search.Found;
+    Sleep(50);
+  }
+  return nullptr;
+}
+
+// The web interface cannot listen on a port that another program holds: the program says so
+// and goes on without it.
+TEST(Program, RunsOnWithAWarningWhenTheWebInterfacesPortIsTaken) {
+  TWebServer other;
+  other.Start(0, "127.0.0.1");
+  ProgramCopy copy("[General]\r\nShowTrayMessages=0\r\n[WebInterface]\r\nEnabled=1\r\nIP=127.0.0.1\r\nPort=" +
+                       std::to_string(other.GetPort()) + "\r\n",
+                   "[General]\r\nLogic=0\r\n");
+  ProgramRun program(copy.Exe);
+  HWND warning = WaitForWindowShowing(program.Id(), "Failed to start web server: ");
+  ASSERT_NE(warning, nullptr);
+  PostMessageW(warning, WM_CLOSE, 0, 0);
+  HWND window = WaitForMainWindow(program.Id());
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(warning) || !IsWindowVisible(warning); }));
+  EXPECT_TRUE(other.GetActive());
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(program.WaitForExit(), 0u);
 }
 
 }  // namespace
