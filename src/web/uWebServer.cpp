@@ -150,6 +150,9 @@ void TWebServerCore::Receive(TWebPeer& peer, uint64_t now) {
     TTransportIo io = peer.Transport->Read(buffer, sizeof buffer, received);
     if (io == TTransportIo::Done) {
       peer.Connection.Received(std::string_view(buffer, received), now);
+      // A short read emptied the socket: asking again would only hear that it would block, and
+      // every call costs (a server round trip under Wine). Buffered TLS input is read on.
+      if (received < sizeof buffer && !peer.Transport->HasBufferedInput()) return;
       continue;
     }
     if (io == TTransportIo::Closed) peer.Connection.PeerClosed();

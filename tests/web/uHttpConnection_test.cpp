@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "web/uHttpConnection.h"
 
 namespace {
@@ -106,4 +108,33 @@ TEST_F(HttpConnection, APeerThatDoesNotReadIsNotAnsweredWithoutBound) {
   Connection.Process([](const THttpRequestHead&) { return std::string(4096, 'x'); },
                      [](int) { return std::string(); });
   EXPECT_GT(Connection.Output().size(), 0u);
+}
+
+TEST(HttpConnectionPieces, ArbitraryInputEndsInAnswersOrARefusal) {
+  // Pieces of requests put together at random and cut at random places.
+  const std::vector<std::string> pieces = {
+      "GET / HTTP/1.1\r\n", "POST /p HTTP/1.1\r\n", "Host: h\r\n", "Content-Length: 3\r\n",
+      "Transfer-Encoding: chunked\r\n", "\r\n", "\n", "abc", "3\r\nxyz\r\n", "0\r\n\r\n", "ffffffff\r\n",
+      ":", " ", "\r", std::string(1, '\0'), "\xff", "/../", "Connection: close\r\n", std::string(300, 'a')};
+  std::mt19937 random(12345);
+  const THttpConnectionLimits limits{{2048, 10}, 100, 1000, 1000};
+  for (int round = 0; round < 3000; ++round) {
+    std::string input;
+    for (int i = random() % 12; i >= 0; --i) input += pieces[random() % pieces.size()];
+    THttpConnection connection(limits, 0);
+    size_t at = 0;
+    while (at < input.size() && !connection.Finished()) {
+      size_t size = std::min<size_t>(input.size() - at, 1 + random() % 40);
+      connection.Received(std::string_view(input).substr(at, size), 0);
+      connection.Process([](const THttpRequestHead& head) { return "[" + head.Method + "]"; },
+                         [](int status) { return "[" + std::to_string(status) + "]"; });
+      connection.Sent(connection.Output().size(), 0);
+      at += size;
+    }
+    connection.PeerClosed();
+    connection.Process([](const THttpRequestHead&) { return std::string("[]"); },
+                       [](int) { return std::string("[]"); });
+    connection.Sent(connection.Output().size(), 0);
+    EXPECT_TRUE(connection.Finished()) << input;
+  }
 }

@@ -251,3 +251,11 @@ TEST_F(WebServer, APortInUseFailsToStart) {
   EXPECT_FALSE(second.GetActive());
   EXPECT_THROW(second.Start(0, "256.1.1.1"), EWebServerError);
 }
+
+TEST_F(WebServer, UnusableTLSFilesLeaveThePlainServer) {
+  TWebServer server;
+  EXPECT_THROW(server.SetSSL(true, "missing.key", "missing.crt"), Exception);
+  EXPECT_FALSE(server.GetSSLEnabled());
+  server.SetSSL(false, "", "");
+  EXPECT_FALSE(server.GetSSLEnabled());
+}
