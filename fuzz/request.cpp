@@ -1,6 +1,7 @@
 // The request head parser: any bytes give an outcome, a complete head never claims more bytes
-// than it was given, and its query reaches the parameter parser. The same bytes under tight
-// limits must not be accepted with more headers than the limit allows.
+// than it was given, and its query reaches the parameter parser. As the bytes arrive in pieces,
+// the head is complete exactly when its last byte has come, and then the same. The same bytes
+// under tight limits must not be accepted with more headers than the limit allows.
 #include "FuzzCheck.h"
 #include "web/uHttpRequestParser.h"
 #include "web/uWebServer.h"
@@ -15,6 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t query = head.Target.find('?');
     if (query != std::string::npos) TWebParameters parameters(std::string_view(head.Target).substr(query + 1));
     head.Header("Authorization");
+    THttpRequestHead exact;
+    THttpParseResult again = ParseRequestHead(bytes.substr(0, result.Consumed), exact);
+    FUZZ_CHECK(again.Outcome == THttpParseOutcome::Complete && again.Consumed == result.Consumed);
+    FUZZ_CHECK(exact.Method == head.Method && exact.Target == head.Target && exact.Headers == head.Headers);
+    THttpRequestHead partial;
+    FUZZ_CHECK(ParseRequestHead(bytes.substr(0, result.Consumed - 1), partial).Outcome !=
+               THttpParseOutcome::Complete);
   } else if (result.Outcome == THttpParseOutcome::Refused) {
     FUZZ_CHECK(result.Status >= 400 && result.Status <= 505);
   }

@@ -1,5 +1,6 @@
 // The template engine: parsing any text, rendering what parsed against a view of a few values and
-// nested lists, and the debug dumps. A text without "{{" renders as itself.
+// nested lists, and the debug dumps. A text without "{{" renders as itself, and a second render
+// gives the same page.
 #include "FuzzCheck.h"
 #include "web/uTemplates.h"
 
@@ -41,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     std::string page = parsed.Render(SampleView());
     if (text.find("{{") == std::string_view::npos) FUZZ_CHECK(page == text);
+    FUZZ_CHECK(parsed.Render(SampleView()) == page);  // rendering changes neither tree nor view
   } catch (const ETemplateError&) {
   }
   return 0;

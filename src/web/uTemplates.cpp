@@ -12,6 +12,11 @@ constexpr std::string_view kTagClose = "}}";
 constexpr std::string_view kWordSeparators = "\t\n\r ";
 constexpr std::string_view kLineBreaks = "\t\n\r";
 constexpr int kPreviewLength = 20;
+#ifdef _WIN32
+constexpr char kPathDelimiter = '\\';
+#else
+constexpr char kPathDelimiter = '/';
+#endif
 
 const char* NodeTypeName(TTemplateNodeType type) {
   switch (type) {
@@ -289,7 +294,7 @@ TTemplate& TTemplates::AddFromFile(const std::string& fileName) {
 
 void TTemplates::LoadFromFolder(const std::string& folder, std::string_view mask) {
   std::string prefix = folder;
-  if (!prefix.empty() && prefix.back() != '/' && prefix.back() != '\\') prefix += '/';
+  if (!prefix.empty() && prefix.back() != '/' && prefix.back() != kPathDelimiter) prefix += kPathDelimiter;
   for (const std::string& name : FindFileNames(folder, mask)) {
     if (!DirectoryExists(prefix + name)) AddFromFile(prefix + name);
   }

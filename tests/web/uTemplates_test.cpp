@@ -241,6 +241,8 @@ TEST(Templates, LoadsAFolderByFileName) {
   TTemplates templates;
   templates.LoadFromFolder(folder.Path(), "*.html");
   ASSERT_EQ(templates.Count(), 1u);
+  templates.LoadFromFolder(folder.Path().substr(0, folder.Path().size() - 1), "*.html");
+  ASSERT_EQ(templates.Count(), 2u);  // the folder without its delimiter, loaded once more
   TTemplateView view;
   view.SetValue("Title", "T");
   EXPECT_EQ(templates.GetByName("header.html").Render(view), "<h1>T</h1>");
@@ -254,7 +256,7 @@ TEST(Templates, LoadsAFolderByFileName) {
   // A bad file passes its error on and leaves nothing behind; the good ones stay.
   EXPECT_THROW(templates.AddFromFile(folder / "notes.txt"), ETemplateError);
   EXPECT_THROW(templates.AddFromFile(folder / "missing.html"), EFileError);
-  EXPECT_EQ(templates.Count(), 1u);
+  EXPECT_EQ(templates.Count(), 2u);
   std::istringstream stream("skip{{Title}}");
   stream.seekg(4);
   TTemplate fromStream;
