@@ -1,5 +1,6 @@
 #include "web/uWebInterface.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <sstream>
@@ -162,7 +163,8 @@ void TWebInterface::RunServerThread() {
       if (!FActive) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     } catch (...) {
       // A failed pass ends nothing: its request was answered 500 already, and the next one is
-      // served.
+      // served. A pause of one pass keeps a fault that repeats from taking a whole processor.
+      std::this_thread::sleep_for(std::chrono::milliseconds(kServerPassMs));
     }
   }
 }

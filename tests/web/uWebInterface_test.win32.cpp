@@ -12,6 +12,7 @@
 #include "lib/WinApi.win32.h"
 #include "services/uMiscUtils.h"
 #include "services/uProcessUtils.h"
+#include "services/uWinsock.win32.h"
 #include "support/HelperPrograms.h"
 #include "web/WebInterfaceFixture.h"
 
@@ -193,6 +194,39 @@ TEST_F(WebInterfaceHttpTest, StartAndStopTwiceAndRestartWhileInactive) {
   Web->Stop();
   EXPECT_FALSE(Web->Active());
   EXPECT_TRUE(Dialogs.Shown.empty());
+}
+
+TEST_F(WebInterfaceHttpTest, StopClosesAConnectionThatABrowserKeepsOpen) {
+  Web->Start();
+  ASSERT_TRUE(Web->Active());
+  TWinsockSession session;
+  SOCKET client = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(Web->Port());
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  // One answered request keeps the connection open, as a browser's would stay.
+  const char request[] = "GET /nowhere HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  ASSERT_EQ(send(client, request, int(sizeof request - 1), 0), int(sizeof request - 1));
+  DWORD timeout = 30000;
+  setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&timeout), sizeof timeout);
+  std::string answer;
+  char buffer[4096];
+  while (answer.find("\r\n\r\n") == std::string::npos) {
+    int received = recv(client, buffer, sizeof buffer, 0);
+    ASSERT_GT(received, 0);
+    answer.append(buffer, received);
+  }
+  EXPECT_THAT(answer, StartsWith("HTTP/1.1 404"));
+  Web->Stop();
+  EXPECT_FALSE(Web->Active());
+  // The server's end is closed: what is left of the answer, then the end of the stream.
+  int received;
+  while ((received = recv(client, buffer, sizeof buffer, 0)) > 0) {
+  }
+  EXPECT_TRUE(received == 0 || WSAGetLastError() == WSAECONNRESET) << WSAGetLastError();
+  closesocket(client);
 }
 
 TEST_F(WebInterfaceHttpTest, SavedOptionsRestartOrStopIt) {
