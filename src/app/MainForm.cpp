@@ -10,6 +10,8 @@ namespace {
 constexpr TResourceString msg_status_running_for{"ustrings.msg_status_running_for", "Running for %s"};
 constexpr TResourceString msg_status_monitoring_events{"ustrings.msg_status_monitoring_events",
                                                        "Monitoring %d event(s)"};
+constexpr TResourceString sevents{"uplannerevents.sevents", "Events"};
+constexpr TResourceString sactions{"uplanneractions.sactions", "Actions"};
 }  // namespace
 
 int InsertIndexFor(int selected, TRowInsertPosition position) {
@@ -29,4 +31,19 @@ TRunningStatus RunningStatus(const TZePlanner& planner, int eventRows) {
     status.Hint = status.Text + "\r\n" + Format(msg_status_monitoring_events.Str(), {eventRows});
   }
   return status;
+}
+
+std::string RowExportText(const std::string& caption, const std::string& details) {
+  return details.empty() ? caption : caption + ": " + details;
+}
+
+std::string NumberedLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (size_t i = 0; i < lines.size(); ++i) text += (i ? "\r\n" : "") + std::to_string(i + 1) + ") " + lines[i];
+  return text;
+}
+
+std::string ConfigurationExportText(TZeLogic logic, const std::string& eventsText, const std::string& actionsText) {
+  return sevents.Str() + " [" + GetLogicName(logic) + "]:\r\n" + eventsText + "\r\n" + sactions.Str() + ":\r\n" +
+         actionsText;
 }

@@ -2,6 +2,7 @@
 // rows hold each item's type ID and settings string), the planner's only client, the status bar,
 // the tray icon with its menu, and the start and end of the program's session.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "app/MainForm.h"
 #include "app/uCommandDispatcher.h"
 #include "core/uPresets.h"
+#include "services/uPowerNotify.h"
 #include "services/uTimer.h"
 #include "ui/Actions.win32.h"
 #include "ui/ComCtrls.win32.h"
@@ -22,6 +24,7 @@
 #include "ui/TrayIcon.win32.h"
 
 class TForm_Items;
+enum class TOptionsPage;
 
 class TForm_Main : public TForm, public IConfigurationHolder {
 public:
@@ -82,11 +85,65 @@ public:
   // from the message loop once the window has painted, or sooner when something needs it.
   void CompleteLaunch();
 
+  // The presets: the Load submenu rebuilt from the presets folder, and the commands.
+  void BuildPresetsMenu();
+  void LoadPresetMenuClick(const TMenuItem& item);
+  void SaveClick();
+  void SaveAsClick();
+  void BrowseClick();
+  void ImportPresetsClick();
+  // The tray's Actions submenu, one item per quick action.
+  void BuildQuickActionsMenu();
+  // Shell links that start the program with "/action" or "/preset"; each gives how many were
+  // made (0 when the folder does not exist).
+  int CreateQuickActionLinks(const std::string& folder);
+  int CreatePresetLinks(const std::string& folder);
+  void CreateLinksToActionsClick();
+  void CreateLinksToPresetsClick();
+
+  // The lists and the whole configuration as plain text, as the export commands copy them.
+  std::string EventRowText(int index) const;
+  std::string ActionRowText(int index) const;
+  std::string EventsToText() const;
+  std::string ActionsToText() const;
+  std::string ConfigurationToText();
+
+  // True when protection is off or the user typed the protection password; the prompt is
+  // PasswordPrompt (the password dialog unless a test hands in its own).
+  bool AskProtectionPassword();
+  std::function<bool(std::string& password)> PasswordPrompt;
+  // Another instance asked this one to show itself.
+  void InstanceMessage(const std::string& text);
+  void PowerEvent(TPowerEvent event);
+  TPowerEventMonitor* PowerMonitor() const { return FPowerMonitor.get(); }
+  // What the web interface asks for, through the GUI command queue. A quick action runs only
+  // when it is registered and a preset loads only when it is listed: nothing from outside
+  // becomes part of a path.
+  void WMRunQuickAction(const std::string& id);
+  void WMStartPreset(const std::string& name);
+  void WMCloseApplication() { Action_Exit.Execute(); }
+  // Carries out what the queue holds; the queue's wake-up message calls it.
+  void DrainGuiCommands();
+
+  void NewProject();
+  // Saves the session and the settings, then starts the program again.
+  void NewInstance();
+  // The options dialog, modally, on the page it shows or on the given one.
+  void ShowSettings();
+  void ShowSettingsPage(TOptionsPage page);
+  // The tray's Options: at the bottom right of the work area while the window is hidden.
+  void ShowOptions();
+  void OpenWebInterface();
+  void LanguageSelected(const std::string& code);
+  // The status bar's two icons drawn again with the current settings.
+  void RefreshStatusIcons();
+
   TCommandDispatcher& Dispatcher() { return FDispatcher; }
 
   TImageList ImageList_Icons;
   TActionList ActionList;
   TAction Action_StartEvents, Action_StopEvents, Action_Now, Action_RestoreHide, Action_Exit;
+  TAction Action_NewProject, Action_NewInstance, Action_Settings, Action_ExportToClipboard, Action_OpenWebInterface;
   TMainMenu MainMenu;
   TPopupMenu PM_Events, PM_Actions, PM_Tray;
   TPanel Panel_EventsCtrls;
@@ -105,6 +162,10 @@ public:
   TTimerEx Timer_Status;
   TMenuItem* MI_TrayStart = nullptr;
   TMenuItem* MI_TrayStop = nullptr;
+  TMenuItem* MI_Load = nullptr;
+  TMenuItem* MI_Browse = nullptr;
+  TMenuItem* MI_Language = nullptr;
+  TMenuItem* MenuItem_Actions = nullptr;
 
 protected:
   LRESULT WndProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
@@ -115,8 +176,19 @@ private:
   class TListsLayout;
 
   void CreateControls();
+  void CreateCommandActions();
   void CreateMenus();
+  void CreateFileMenu();
+  void CreateOptionsMenu();
+  void CreatePresetsMenu();
+  void CreateHelpMenu();
+  void CreateTrayMenu();
+  void BuildLanguageMenu();
   void CreateListMenu(TPopupMenu& menu, const std::string& kind, bool events);
+  void CreateLinks(const std::string& title, int (TForm_Main::*create)(const std::string& folder));
+  void StartPowerMonitor();
+  // The status timer runs only while the planner runs and the window shows it.
+  void UpdateStatusTimer(bool visible);
   void InitForm();
   void FillLogicCombo();
   void RestoreWindowPlacement();
@@ -153,6 +225,9 @@ private:
   bool FShowOnLaunch = true;
   bool FShowStart = true;
   bool FExitPrepared = false;
+  bool FPromptOpen = false;
+  bool FRunning = false;
+  std::unique_ptr<TPowerEventMonitor> FPowerMonitor;
   bool FLaunchCompleted = false;
   int FTrayImage = -1;
   TWindowState FLastWindowState = TWindowState::Normal;

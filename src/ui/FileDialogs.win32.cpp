@@ -22,6 +22,19 @@ std::wstring FilterText(const std::string& filter) {
   return text;
 }
 
+// A multiple choice comes back as the folder followed by the names, each ended by a zero; a
+// single one as its full path.
+std::vector<std::string> ChosenFiles(const std::vector<wchar_t>& buffer) {
+  std::vector<std::wstring> parts;
+  for (const wchar_t* part = buffer.data(); *part; part += parts.back().size() + 1) parts.emplace_back(part);
+  if (parts.size() < 2) return {Narrow(parts.empty() ? std::wstring() : parts.front())};
+  std::wstring folder = parts.front();
+  if (folder.back() != L'\\') folder += L'\\';
+  std::vector<std::string> files;
+  for (size_t i = 1; i < parts.size(); ++i) files.push_back(Narrow(folder + parts[i]));
+  return files;
+}
+
 HWND OwnerHandle(TWnd* owner) { return owner ? owner->Handle() : nullptr; }
 
 bool RunFileNameDialog(TWnd* owner, TFileDialogOptions& options, bool save) {
@@ -44,9 +57,11 @@ bool RunFileNameDialog(TWnd* owner, TFileDialogOptions& options, bool save) {
   dialog.lpstrInitialDir = initialDir.empty() ? nullptr : initialDir.c_str();
   dialog.lpstrTitle = title.empty() ? nullptr : title.c_str();
   dialog.lpstrDefExt = defaultExt.empty() ? nullptr : defaultExt.c_str();
-  dialog.Flags = OFN_EXPLORER | OFN_ENABLESIZING | (save ? 0 : OFN_HIDEREADONLY);
+  dialog.Flags = OFN_EXPLORER | OFN_ENABLESIZING |
+                 (save ? 0 : OFN_HIDEREADONLY | (options.MultiSelect ? OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST : 0));
   if (!(save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog))) return false;
   options.FileName = Narrow(name.data());
+  if (options.MultiSelect) options.FileNames = ChosenFiles(name);
   return true;
 }
 

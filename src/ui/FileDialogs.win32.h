@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/Wnd.win32.h"
 
@@ -15,6 +16,8 @@ struct TFileDialogOptions {
   std::string Filter;      // pairs of description and mask separated by "|": "Any file (*.*)|*.*"
   std::string DefaultExt;  // appended to a typed name without extension (".jpg")
   std::string Title;       // the caption; empty: the system's default (also the folder prompt's text)
+  bool MultiSelect = false;  // an open dialog lets the user choose several existing files, listed in FileNames
+  std::vector<std::string> FileNames;  // with MultiSelect: every chosen file's full path
 };
 
 // An open-file dialog with the read-only box hidden and resizing allowed.

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "lib/Utf8.h"
+#include "ui/AccessKeys.h"
 #include "ui/FormTexts.h"
 #include "ui/ImageLists.win32.h"
 #include "ui/Wnd.win32.h"
@@ -134,7 +135,7 @@ void TMenuItem::Refresh() {
   } else {
     info.fMask |= MIIM_STRING | MIIM_BITMAP;
     info.fType = MFT_STRING;
-    std::string caption = FAction->Caption();
+    std::string caption = WithAccessKey(FAction->Caption(), SiblingAccessKeys());
     if (FAction->ShortCut()) caption += "\t" + ShortCutToText(FAction->ShortCut());
     text = Widen(caption);
     info.dwTypeData = text.data();
@@ -148,6 +149,21 @@ void TMenuItem::Refresh() {
   TMenuItem& root = Root();
   if (FParent == &root && root.FOwner && root.FOwner->Handle() && GetMenu(root.FOwner->Handle()) == root.FSubMenu)
     DrawMenuBar(root.FOwner->Handle());
+}
+
+std::string TMenuItem::SiblingAccessKeys() const {
+  // The keys of the siblings' own captions, then those given to the siblings above this one, in
+  // order: every item of a menu works its keys out the same way.
+  std::string used;
+  for (const auto& sibling : FParent->FItems)
+    if (sibling.get() != this && !sibling->FSeparator && sibling->FAction)
+      if (char key = AccessKeyOf(sibling->FAction->Caption())) used += key;
+  for (const auto& sibling : FParent->FItems) {
+    if (sibling.get() == this) break;
+    if (sibling->FSeparator || !sibling->FAction || AccessKeyOf(sibling->FAction->Caption())) continue;
+    if (char key = AccessKeyOf(WithAccessKey(sibling->FAction->Caption(), used))) used += key;
+  }
+  return used;
 }
 
 void TMenuItem::Popping() {

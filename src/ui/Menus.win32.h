@@ -60,6 +60,7 @@ private:
   TMenuItem& Root();
   int Position() const;
   void Refresh();
+  std::string SiblingAccessKeys() const;
   void Popping();
   bool ExecuteShortCut(TShortCut shortCut);
   void BindAction(TAction* action);

@@ -108,6 +108,9 @@ bool TTrayIcon::HandleMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) {
   POINT at{};
   GetCursorPos(&at);
   switch (static_cast<UINT>(lParam)) {
+    case WM_MOUSEMOVE:
+      if (OnMouseMove) OnMouseMove();
+      break;
     case WM_LBUTTONDBLCLK:
       if (OnDblClick) OnDblClick();
       break;

@@ -44,6 +44,8 @@ public:
   void PopupMenuAt(TPopupMenu& menu, int x, int y);
 
   std::function<void()> OnDblClick;
+  // The pointer moves over the icon, before the shell shows the hint.
+  std::function<void()> OnMouseMove;
   // Screen coordinates of the mouse when the button went up.
   std::function<void(TMouseButton button, int x, int y)> OnMouseUp;
 

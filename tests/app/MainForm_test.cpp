@@ -1,4 +1,5 @@
-// Where the main window puts a new row, and the status texts while the planner runs.
+// Where the main window puts a new row, the status texts while the planner runs and the
+// configuration as plain text.
 #include "app/MainForm.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,20 @@ TEST_F(RunningStatusTest, LongRunsShowUnpaddedHours) {
   planner.Start(0);
   Loop.RunFor((100 * 3600 + 61) * 1000ull);
   EXPECT_EQ(RunningStatus(planner, 2).Text, "Running for 100:01:01");
+}
+
+TEST(MainFormExport, RowsAreNumberedLinesWithTheirDetailsWhenThereAreAny) {
+  EXPECT_EQ(RowExportText("Countdown", "5 seconds"), "Countdown: 5 seconds");
+  EXPECT_EQ(RowExportText("Shutdown", ""), "Shutdown");
+  EXPECT_EQ(NumberedLines({}), "");
+  EXPECT_EQ(NumberedLines({"a"}), "1) a");
+  EXPECT_EQ(NumberedLines({"a", "b: c", "d"}), "1) a\r\n2) b: c\r\n3) d");
+}
+
+TEST(MainFormExport, TheWholeConfigurationHasAHeaderForEachListAndNamesTheLogic) {
+  EXPECT_EQ(ConfigurationExportText(zelALL, "", ""), "Events [ALL]:\r\n\r\nActions:\r\n");
+  EXPECT_EQ(ConfigurationExportText(zel1BY1, "1) Countdown: 10 seconds", "1) Shutdown"),
+            "Events [1BY1]:\r\n1) Countdown: 10 seconds\r\nActions:\r\n1) Shutdown");
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST_F(MainFormTest, ANewWindowOffersTheEmptyConfiguration) {
   EXPECT_TRUE(Form->GetActions().empty());
   EXPECT_EQ(Status(), "Ready");
   EXPECT_EQ(Form->TrayIcon.Hint(), "Ready");
-  EXPECT_EQ(Form->ToolBar_Main.ButtonAction(1).Name(), "Action_StartEvents");
+  EXPECT_EQ(Form->ToolBar_Main.ButtonAction(2).Name(), "Action_StartEvents");
   EXPECT_TRUE(Form->MI_TrayStart->IsDefault());
 }
 
@@ -148,8 +148,9 @@ TEST_F(MainFormTest, TheListMenuOffersWhatTheSelectionAllows) {
     SendMessageW(Form->Handle(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu.SubMenu()), 0);
     std::string names;
     for (int i = 0; i < menu.Count(); ++i) {
+      const std::string& name = menu.Item(i).Name();
       if (!menu.Item(i).IsSeparator() && menu.Item(i).Action().Enabled())
-        names += menu.Item(i).Name().substr(prefix.size()) + " ";
+        names += (name.starts_with(prefix) ? name.substr(prefix.size()) : name) + " ";
     }
     return names;
   };
@@ -157,9 +158,10 @@ TEST_F(MainFormTest, TheListMenuOffersWhatTheSelectionAllows) {
   TZeActions actions;
   actions.push_back(ActionOf("Lock"));
   Form->SetActions(actions);
-  EXPECT_EQ(enabled(Form->PM_Actions, "MI_Actions"), "AddNew RemoveAll ");
+  EXPECT_EQ(enabled(Form->PM_Actions, "MI_Actions"), "AddNew RemoveAll MI_ExportActionsToClipboard ");
   SelectListViewItem(Form->LV_Actions, 0, true);
-  EXPECT_EQ(enabled(Form->PM_Actions, "MI_Actions"), "AddNew AddAbove AddBelow Edit Remove RemoveAll MoveUp MoveDown ");
+  EXPECT_EQ(enabled(Form->PM_Actions, "MI_Actions"),
+            "AddNew AddAbove AddBelow Edit Remove RemoveAll MoveUp MoveDown MI_ExportActionsToClipboard ");
 }
 
 TEST_F(MainFormTest, StartShowsTheRunAndStopEndsIt) {
@@ -180,7 +182,7 @@ TEST_F(MainFormTest, StartShowsTheRunAndStopEndsIt) {
   ASSERT_TRUE(PumpUntil([&] { return Status() == "Running for 0:00:01"; })) << Status();
   EXPECT_EQ(ListText(list, 0, 2).substr(0, 16), "Time left: 0:59:");
   EXPECT_EQ(Form->TrayIcon.Hint(), "Countdown\r\n" + ListText(list, 0, 2));
-  EXPECT_EQ(Form->ToolBar_Main.ButtonAction(1).Name(), "Action_StopEvents");
+  EXPECT_EQ(Form->ToolBar_Main.ButtonAction(2).Name(), "Action_StopEvents");
   EXPECT_TRUE(Form->MI_TrayStop->IsDefault());
   EXPECT_FALSE(IsWindowEnabled(Form->CB_Logic.Handle()));
   EXPECT_FALSE(IsWindowEnabled(Form->ToolBar_Actions.Handle()));
@@ -199,7 +201,7 @@ TEST_F(MainFormTest, StartShowsTheRunAndStopEndsIt) {
   EXPECT_FALSE(KeepAwakeActive());
   EXPECT_TRUE(IsWindowEnabled(Form->CB_Logic.Handle()));
   EXPECT_EQ(Form->LV_Events.PopupMenu(), &Form->PM_Events);
-  EXPECT_EQ(Form->ToolBar_Main.ButtonAction(1).Name(), "Action_StartEvents");
+  EXPECT_EQ(Form->ToolBar_Main.ButtonAction(2).Name(), "Action_StartEvents");
   EXPECT_EQ(Tray.Balloons, (std::vector<std::string>{"Events have been started.", "Events have been stopped."}));
   EXPECT_TRUE(Power.Calls.empty());
 }
@@ -254,7 +256,7 @@ TEST_F(MainFormTest, ExitFromTheTrayDuringAnActionsDialogCancelsTheRest) {
   IMessageActionDialog* previous = SetMessageActionDialog(&dialog);
   CreateForm().Show();
   dialog.Window = Form->Handle();
-  dialog.ExitCommand = Form->PM_Tray.Item(5).Id();
+  dialog.ExitCommand = Form->PM_Tray.Item(Form->PM_Tray.Count() - 1).Id();
   TZeActions actions;
   actions.push_back(ActionOf("Message", "Text=Bye;Seconds=30;"));
   actions.push_back(ActionOf("Lock"));

@@ -1,0 +1,138 @@
+// The main window's commands: export, New Project and New Instance, the web interface, the
+// languages, the power broadcasts and what the web interface's thread asks for.
+#include <string>
+#include <vector>
+
+#include "app/MainForm.win32.h"
+#include "app/MainForm_Shared.win32.h"
+#include "app/uGuiCommandQueue.h"
+#include "app/uLanguages.h"
+#include "app/uSettings.h"
+#include "core/uPlanner.h"
+#include "core/uPresets.h"
+#include "core/uQuickActionRegistry.h"
+#include "lib/Dialogs.h"
+#include "lib/ResourceStrings.h"
+#include "lib/SysUtils.h"
+#include "lib/Utf8.h"
+#include "services/uFolders.h"
+#include "services/uMessageLoop.h"
+#include "services/uProcessUtils.h"
+#include "services/uWinUtils.h"
+#include "ui/Application.win32.h"
+
+using namespace mainform;
+
+namespace {
+
+constexpr TResourceString msg_web_interface_disabled{"ustrings.msg_web_interface_disabled",
+                                                     "Web Interface is disabled."};
+
+std::string RowText(const TListView& list, int index) {
+  if (index < 0 || index >= list.ItemCount()) return "";
+  return RowExportText(list.ItemText(index, 0), list.ItemText(index, 1));
+}
+
+std::string ListText(const TListView& list) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < list.ItemCount(); ++i) lines.push_back(RowText(list, i));
+  return NumberedLines(lines);
+}
+
+}  // namespace
+
+// Export
+
+std::string TForm_Main::EventRowText(int index) const { return RowText(LV_Events, index); }
+std::string TForm_Main::ActionRowText(int index) const { return RowText(LV_Actions, index); }
+std::string TForm_Main::EventsToText() const { return ListText(LV_Events); }
+std::string TForm_Main::ActionsToText() const { return ListText(LV_Actions); }
+
+std::string TForm_Main::ConfigurationToText() {
+  return ConfigurationExportText(GetSelectedLogic(), EventsToText(), ActionsToText());
+}
+
+// Projects and instances
+
+void TForm_Main::NewProject() {
+  FDispatcher.Stop();
+  Application().ProcessMessages();
+  SetEvents({});
+  SetActions({});
+  Panel_AddEvent.SetVisible(true);
+  Panel_AddAction.SetVisible(true);
+  Relayout();
+}
+
+void TForm_Main::NewInstance() {
+  SaveWindowPlacement();
+  SaveDefaultPreset(SaveAndLoadDefaultPreset);
+  SaveAppSettings(GetSettingsFileName());
+  wchar_t folder[MAX_PATH] = {};
+  GetCurrentDirectoryW(MAX_PATH, folder);
+  RunExecutable(GetExePath(), Narrow(folder), {}, false);
+}
+
+void TForm_Main::OpenWebInterface() {
+  if (WebInterfaceEnabled) ShellOpenWithErrorMessage(GetWebInterfaceURL());
+  else MessageDlg(msg_web_interface_disabled, TMsgDlgType::mtInformation, mbOK);
+}
+
+// Languages
+
+void TForm_Main::LanguageSelected(const std::string& code) {
+  if (code == LanguageCode) return;
+  LanguageCode = code;
+  // Fixed texts: the notice must be readable whichever language was picked.
+  std::string text = "You have selected a different language.\r\n\r\nPlease restart the application.\r\n";
+  TLanguageInfo info;
+  if (LanguageManager.FindLanguage(code, info)) {
+    text += "\r\nLanguage: " + TLanguages::GetDisplayName(info);
+    if (!info.Translators.empty()) text += "\r\nTranslators: " + info.Translators;
+  }
+  MessageDlg(Trim(text), TMsgDlgType::mtInformation, mbOK);
+}
+
+// Power
+
+void TForm_Main::StartPowerMonitor() {
+  FPowerMonitor = std::make_unique<TPowerEventMonitor>();
+  FPowerMonitor->OnPowerEvent = [this](TPowerEvent event) { PowerEvent(event); };
+  FPowerMonitor->Start(pnSuspendResume);
+}
+
+void TForm_Main::PowerEvent(TPowerEvent event) {
+  if (event == TPowerEvent::peSuspend) {
+    if (StopOnSleep) Planner->Suspend();
+  } else if (event == TPowerEvent::peResume) {
+    uint8_t flags = sfQuiet | sfLeaveActive | (StartOnWakeUpOnlyIfWasRunning ? sfOnlyIfWasRunning : 0);
+    if (StartOnWakeUp) FDispatcher.Start(flags);
+  }
+}
+
+// The web interface's commands
+
+void TForm_Main::WMRunQuickAction(const std::string& id) {
+  if (FindQuickAction(id)) ExecuteQuickActionByID(id);
+}
+
+void TForm_Main::WMStartPreset(const std::string& name) {
+  FDispatcher.Stop();
+  if (!IsListedPresetName(name) || !FDispatcher.MayLoadPreset()) return;
+  if (LoadPreset(name)) FDispatcher.Start(sfQuiet);
+}
+
+void TForm_Main::DrainGuiCommands() {
+  for (const TGuiCommand& command : GuiCommands().Drain()) {
+    // A failing command is reported on its own; the ones after it still run.
+    try {
+      switch (command.Kind) {
+        case TGuiCommandKind::RunQuickAction: WMRunQuickAction(command.Text); break;
+        case TGuiCommandKind::StartPreset: WMStartPreset(command.Text); break;
+        case TGuiCommandKind::CloseApplication: WMCloseApplication(); break;
+      }
+    } catch (...) {
+      HandleEscapedException();
+    }
+  }
+}

@@ -1,0 +1,104 @@
+// The main window's placement and the end of the program's session.
+#include "app/MainForm.win32.h"
+
+#include <utility>
+#include <vector>
+
+#include "app/MainForm_Shared.win32.h"
+#include "app/uSettings.h"
+#include "core/uPresets.h"
+#include "services/uMiscUtils.h"
+#include "ui/Application.win32.h"
+
+using namespace mainform;
+
+void TForm_Main::RestoreWindowPlacement() {
+  if (MainPosX > 0 && MainPosY > 0) {
+    EnsurePlaced();
+    TRect bounds = Bounds();
+    SetBounds({MainPosX, MainPosY, MainWidth > 0 ? MainWidth : bounds.Width, MainHeight > 0 ? MainHeight : bounds.Height});
+  }
+  for (auto [text, list] : ColumnWidthSettings()) {
+    TIntegerArray widths = TextToIntegerArray(*text);
+    // Widths that are already right are left alone: each change lays the list's header out anew.
+    for (int i = 0; i < static_cast<int>(widths.size()) && i < list->ColumnCount(); ++i)
+      if (list->ColumnWidth(i) != widths[i]) list->SetColumnWidth(i, widths[i]);
+  }
+}
+
+std::vector<std::pair<std::string*, TListView*>> TForm_Main::ColumnWidthSettings() {
+  return {{&EventsListColumnWidths, &LV_Events}, {&ActionsListColumnWidths, &LV_Actions}};
+}
+
+void TForm_Main::SaveWindowPlacement() {
+  RECT rect;
+  WINDOWPLACEMENT placement{sizeof placement};
+  if ((IsIconic(Handle()) || IsZoomed(Handle())) && GetWindowPlacement(Handle(), &placement)) {
+    // A minimised or maximised window keeps its normal bounds here, in work-area coordinates.
+    rect = placement.rcNormalPosition;
+    MONITORINFO monitor{sizeof monitor};
+    if (GetMonitorInfoW(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST), &monitor))
+      OffsetRect(&rect, monitor.rcWork.left - monitor.rcMonitor.left, monitor.rcWork.top - monitor.rcMonitor.top);
+  } else {
+    GetWindowRect(Handle(), &rect);
+  }
+  MainPosX = rect.left;
+  MainPosY = rect.top;
+  MainWidth = rect.right - rect.left;
+  MainHeight = rect.bottom - rect.top;
+  for (auto [text, list] : ColumnWidthSettings()) {
+    TIntegerArray widths;
+    for (int i = 0; i < list->ColumnCount(); ++i) widths.push_back(list->ColumnWidth(i));
+    *text = IntegerArrayToText(widths);
+  }
+}
+
+void TForm_Main::CompleteLaunch() {
+  if (FLaunchCompleted) return;
+  FLaunchCompleted = true;
+  TrayIcon.SetVisible(!HideTrayIcon);
+}
+
+void TForm_Main::PrepareExit() {
+  if (FExitPrepared) return;
+  FExitPrepared = true;
+  if (FPowerMonitor) FPowerMonitor->Stop();
+  FPowerMonitor.reset();
+  SaveWindowPlacement();
+  SaveDefaultPreset(SaveAndLoadDefaultPreset);
+}
+
+void TForm_Main::FormClose(TCloseAction& action) {
+  if (MinimizeOnCloseClick) {
+    action = TCloseAction::None;
+    Hide();
+    return;
+  }
+  FDispatcher.PrepareExit();
+  PrepareExit();
+}
+
+LRESULT TForm_Main::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case kMsgCompleteLaunch:
+      // Posted messages come before paint: the window is painted first, so it shows complete
+      // before the rest of the launch runs.
+      if (IsWindowVisible(Handle())) RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+      CompleteLaunch();
+      return 0;
+    case kMsgGuiCommands:
+      DrainGuiCommands();
+      return 0;
+    case WM_SHOWWINDOW:
+      UpdateStatusTimer(wParam != 0);
+      break;
+    case WM_ENDSESSION:
+      // Windows ends the process once this returns: the session is saved now.
+      if (wParam) {
+        PrepareExit();
+        SaveAppSettings(GetSettingsFileName());
+      }
+      return 0;
+  }
+  return TForm::WndProc(msg, wParam, lParam);
+}
