@@ -26,7 +26,6 @@
 #include "services/uSoundPlayback.h"
 #include "ui/Application.win32.h"
 #include "ui/Forms.win32.h"
-#include "web/uWebCommands.h"
 #include "web/uWebInterface.h"
 
 namespace {
@@ -83,15 +82,12 @@ int RunProgram() {
     // Shown first: the start changes nothing on screen before the window paints, which happens
     // once the message loop runs.
     if (main.ShowOnLaunch()) main.Show();
-    // The web server's commands wake the main window, which takes them from their queue.
-    HWND window = main.Handle();
-    SetWebCommandWaker([window](uint32_t message) { return PostMessageW(window, message, 0, 0) != FALSE; });
     if (WebInterfaceEnabled) WebInterface.Start();
     if (StartEventsOnProgramLaunch) main.Dispatcher().Start(sfQuiet);
     exitCode = Application().Run();
-    // The server thread reads the quick actions and posts to the window, which both go below.
+    // The server thread reads the quick actions and hands commands to the window, which both go
+    // below.
     WebInterface.Stop();
-    SetWebCommandWaker({});
     // Done already when the window closed or the exit command ran; this covers any other end.
     main.PrepareExit();
   }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/uGuiCommandQueue.h"
 #include "app/uSettings.h"
 #include "core/uPresets.h"
 #include "core/uQuickActionRegistry.h"
@@ -16,7 +17,6 @@
 #include "services/uProcessUtils.h"
 #include "services/uScreenCapture.h"
 #include "services/uWinUtils.h"
-#include "web/uWebCommands.h"
 
 TWebInterface WebInterface;
 
@@ -74,6 +74,12 @@ bool SameDigest(std::string_view a, std::string_view b) {
   }
   return difference == 0;
 }
+
+void PostQuickActionToMainWindow(const std::string& id) { GuiCommands().Post(TGuiCommandKind::RunQuickAction, id); }
+
+void PostPresetToMainWindow(const std::string& name) { GuiCommands().Post(TGuiCommandKind::StartPreset, name); }
+
+void PostCloseToMainWindow() { GuiCommands().Post(TGuiCommandKind::CloseApplication); }
 
 bool RunWebCommand(const std::string& commandLine) {
   try {

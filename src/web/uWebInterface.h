@@ -1,7 +1,7 @@
 // The built-in web interface: the program-wide WebInterface owns the web server, the page
 // templates, a processor sampler for the information page and the thread that runs the server.
 // Every request passes the configured login first; the paths then render pages from the
-// templates or hand commands to the main window (uWebCommands).
+// templates or hand commands to the main window (app/uGuiCommandQueue).
 //
 // Threads: Start, Stop, Restart, the setters and the destructor run on the GUI thread; the
 // server thread handles every request, one at a time. Start builds the server completely before
@@ -137,6 +137,12 @@ private:
   std::string FTemplatesFolder, FTemplatesMask, FKeyFile, FCertificateFile;
   IWebInterfaceSystem* FSystem;
 };
+
+// The commands that must run on the GUI thread, handed to the main window through its command
+// queue (GuiCommands): the quick-action ID and the preset name exactly as the request gave them.
+void PostQuickActionToMainWindow(const std::string& id);
+void PostPresetToMainWindow(const std::string& name);
+void PostCloseToMainWindow();
 
 // The process commands of "/run" and "/kill": false when the command line did not start; the
 // number of processes terminated.

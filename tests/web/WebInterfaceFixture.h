@@ -1,6 +1,6 @@
 // A web interface over the shipped page templates, with a fake system, fake dialogs and CPU
-// samplers, a presets folder of its own, quick actions of the test's choice and a command queue
-// whose main window always takes the commands. The web settings are put back afterwards.
+// samplers, a presets folder of its own, quick actions of the test's choice and the main window's
+// command queue emptied before and after. The web settings are put back afterwards.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "app/uGuiCommandQueue.h"
 #include "app/uSettings.h"
 #include "core/uPresets.h"
 #include "core/uQuickActionRegistry.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeUsageSamplers.h"
 #include "support/TempFolder.h"
-#include "web/uWebCommands.h"
 #include "web/uWebInterface.h"
 
 inline std::string ShippedTemplatesFolder() {
@@ -57,8 +57,7 @@ struct TWebAnswer {
 class WebInterfaceFixture : public testing::Test {
 protected:
   WebInterfaceFixture()
-      : FSavedAccess(GetWebInterfaceAccess()),
-        FSavedWaker(SetWebCommandWaker([](uint32_t) { return true; })) {
+      : FSavedAccess(GetWebInterfaceAccess()) {
     Web = std::make_unique<TWebInterface>();
     Web->SetSystem(System);
     Web->SetTemplatesLocation(ShippedTemplatesFolder(), "*.html");
@@ -67,13 +66,12 @@ protected:
     SetWebInterfaceAccess({});
     AddQuickAction(std::make_unique<TNamedQuickAction>("monitor_off", "Turn the monitor off"));
     AddQuickAction(std::make_unique<TNamedQuickAction>("odd", "Tom & \"Jerry\" <b>"));
-    TakeWebCommands();
+    GuiCommands().Drain();
   }
   ~WebInterfaceFixture() override {
     Web.reset();
     FreeQuickActionList();
-    TakeWebCommands();
-    SetWebCommandWaker(FSavedWaker);
+    GuiCommands().Drain();
     SetWebInterfaceAccess(FSavedAccess);
   }
 
@@ -113,5 +111,4 @@ protected:
 
 private:
   TWebInterfaceAccess FSavedAccess;
-  TWebCommandWaker FSavedWaker;
 };

@@ -59,7 +59,7 @@ TEST_F(WebInterfaceTest, WithCredentialsSetEveryPathAsksForThemFirst) {
     EXPECT_FALSE(answer.HasBody) << path;
     EXPECT_EQ(answer.Realm, "Zentrio Web Interface") << path;
   }
-  EXPECT_TRUE(TakeWebCommands().empty());
+  EXPECT_TRUE(GuiCommands().Drain().empty());
   EXPECT_EQ(Request("/", "", "Admin", "secret").Status, TLHTTPStatus::hsOK);
 }
 
@@ -129,10 +129,10 @@ TEST_F(WebInterfaceTest, ActionPostsAKnownIdAsWritten) {
     EXPECT_EQ(answer.Status, TLHTTPStatus::hsOK) << c.query;
     EXPECT_THAT(answer.Body, HasSubstr(c.message)) << c.query;
     EXPECT_THAT(answer.Body, HasSubstr("Back to home page")) << c.query;
-    std::vector<TWebCommand> commands = TakeWebCommands();
+    std::vector<TGuiCommand> commands = GuiCommands().Drain();
     if (c.posted) {
       std::string id = std::string(c.query).substr(3);
-      EXPECT_EQ(commands, (std::vector<TWebCommand>{{WM_RUN_QUICK_ACTION, id}})) << c.query;
+      EXPECT_EQ(commands, (std::vector<TGuiCommand>{{TGuiCommandKind::RunQuickAction, id}})) << c.query;
     } else {
       EXPECT_TRUE(commands.empty()) << c.query;
     }
@@ -158,9 +158,9 @@ TEST_F(WebInterfaceTest, PresetIsHandedOnOnlyWhenTheListingHasIt) {
     TWebAnswer answer = Request("/preset", c.query);
     EXPECT_EQ(answer.Status, TLHTTPStatus::hsOK) << c.query;
     EXPECT_THAT(answer.Body, HasSubstr(c.message)) << c.query;
-    std::vector<TWebCommand> expected;
-    if (c.posted) expected.push_back({WM_START_PRESET, c.posted});
-    EXPECT_EQ(TakeWebCommands(), expected) << c.query;
+    std::vector<TGuiCommand> expected;
+    if (c.posted) expected.push_back({TGuiCommandKind::StartPreset, c.posted});
+    EXPECT_EQ(GuiCommands().Drain(), expected) << c.query;
   }
 }
 
@@ -169,7 +169,7 @@ TEST_F(WebInterfaceTest, CloseRendersItsMessageWithoutTheWayBackThenPosts) {
   EXPECT_EQ(answer.Status, TLHTTPStatus::hsOK);
   EXPECT_THAT(answer.Body, HasSubstr("Program is closing."));
   EXPECT_THAT(answer.Body, Not(HasSubstr("Back to home page")));
-  EXPECT_EQ(TakeWebCommands(), (std::vector<TWebCommand>{{WM_CLOSE_APPLICATION, ""}}));
+  EXPECT_EQ(GuiCommands().Drain(), (std::vector<TGuiCommand>{{TGuiCommandKind::CloseApplication, ""}}));
 }
 
 TEST_F(WebInterfaceTest, ProcessCommandsAreRefusedWhileNotAllowed) {
@@ -242,7 +242,7 @@ TEST_F(WebInterfaceTest, AFailingPageRaisesSoTheServerAnswersWithItsOwnPage) {
   // The close command is posted only once its page was written.
   request.Path = "/close";
   EXPECT_THROW(Web->HandleRequest(request, response), ETemplateError);
-  EXPECT_TRUE(TakeWebCommands().empty());
+  EXPECT_TRUE(GuiCommands().Drain().empty());
 }
 
 TEST_F(WebInterfaceTest, EscapeTemplateValueEscapesTextsOnly) {
@@ -280,30 +280,6 @@ TEST(WebCrossSiteTest, CommandsFromAnotherSiteAreRecognised) {
   for (const TCase& c : cases)
     EXPECT_EQ(IsCrossSiteRequest(c.host, c.origin, c.referer, c.fetchSite), c.crossSite)
         << c.host << " | " << c.origin << " | " << c.referer << " | " << c.fetchSite;
-}
-
-TEST(WebCommandsTest, CommandsWaitInOrderAndNoneIsKeptWithoutAMainWindow) {
-  std::vector<uint32_t> woken;
-  bool windowExists = true;
-  TWebCommandWaker saved = SetWebCommandWaker([&](uint32_t message) {
-    woken.push_back(message);
-    return windowExists;
-  });
-  PostQuickActionToMainWindow("lock");
-  PostPresetToMainWindow("Night");
-  PostCloseToMainWindow();
-  EXPECT_EQ(woken, (std::vector<uint32_t>{WM_RUN_QUICK_ACTION, WM_START_PRESET, WM_CLOSE_APPLICATION}));
-  EXPECT_EQ(TakeWebCommands(), (std::vector<TWebCommand>{{WM_RUN_QUICK_ACTION, "lock"},
-                                                         {WM_START_PRESET, "Night"},
-                                                         {WM_CLOSE_APPLICATION, ""}}));
-  EXPECT_TRUE(TakeWebCommands().empty());
-  windowExists = false;
-  PostCloseToMainWindow();
-  EXPECT_TRUE(TakeWebCommands().empty());
-  SetWebCommandWaker({});
-  PostCloseToMainWindow();
-  EXPECT_TRUE(TakeWebCommands().empty());
-  SetWebCommandWaker(saved);
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST_F(WebInterfaceHttpTest, ServesThePagesAndRefusesWhatItMust) {
   THttpAnswer action = Fetch("/action?id=Monitor_Off", {"-X", "POST"});
   EXPECT_EQ(action.Status, 200);
   EXPECT_THAT(action.Body, HasSubstr("Requested &quot;Turn the monitor off&quot; action to be executed."));
-  EXPECT_EQ(TakeWebCommands(), (std::vector<TWebCommand>{{WM_RUN_QUICK_ACTION, "Monitor_Off"}}));
+  EXPECT_EQ(GuiCommands().Drain(), (std::vector<TGuiCommand>{{TGuiCommandKind::RunQuickAction, "Monitor_Off"}}));
 
   // A page that fails is the server's own 500 page: nothing of the template's text or error.
   Web->Stop();
@@ -131,7 +131,7 @@ TEST_F(WebInterfaceHttpTest, CredentialsAreAskedForOnEveryPath) {
     EXPECT_THAT(refused.Headers, HasSubstr("WWW-Authenticate: Basic realm=\"Zentrio Web Interface\"")) << path;
     EXPECT_EQ(Fetch(path).Status, 401) << path;
   }
-  EXPECT_TRUE(TakeWebCommands().empty());
+  EXPECT_TRUE(GuiCommands().Drain().empty());
   EXPECT_EQ(Fetch("/", {"-u", "Admin:pass:word"}).Status, 200);
 }
 
