@@ -9,6 +9,7 @@
 #include "lib/IniFiles.h"
 #include "lib/Utf8.h"
 #include "lib/WinApi.win32.h"
+#include "support/CurlClient.win32.h"
 #include "support/HelperPrograms.h"
 #include "support/TempFolder.h"
 #include "web/uWebServer.h"
@@ -218,6 +219,40 @@ TEST(Program, RunsOnWithAWarningWhenTheWebInterfacesPortIsTaken) {
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(warning) || !IsWindowVisible(warning); }));
   EXPECT_TRUE(other.GetActive());
   PostMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(program.WaitForExit(), 0u);
+}
+
+// The shipped pages beside a copy of the program: a browser sees its quick actions and presets,
+// and closing it from the web ends the process through the main window.
+TEST(Program, ServesItsWebInterfaceAndClosesFromIt) {
+  uint16_t port;
+  {
+    TWebServer probe;  // a port that is free now
+    probe.Start(0, "127.0.0.1");
+    port = probe.GetPort();
+  }
+  ProgramCopy copy("[General]\r\nShowTrayMessages=0\r\n[WebInterface]\r\nEnabled=1\r\nIP=127.0.0.1\r\nPort=" +
+                       std::to_string(port) + "\r\n",
+                   "[General]\r\nLogic=0\r\n");
+  WriteFileAtomically(copy.Storage / "Presets\\Night shift.spr", "[General]\r\nLogic=0\r\n");
+  std::string source = __FILE__;
+  std::string templates = "Z:" + source.substr(0, source.rfind("/tests/")) + "/data/WebInterface/Templates/";
+  ForceDirectories(copy.Folder / "data\\WebInterface\\Templates");
+  for (const char* name : {"header.html", "footer.html", "home.html", "info.html", "message.html", "processes.html"})
+    ASSERT_TRUE(CopyFileW(Widen(templates + name).c_str(), Widen(copy.Folder / "data\\WebInterface\\Templates\\" + name).c_str(), FALSE));
+
+  ProgramRun program(copy.Exe);
+  ASSERT_NE(WaitForMainWindow(program.Id()), nullptr);
+  TCurlClient curl;
+  std::string site = "http://127.0.0.1:" + std::to_string(port);
+  THttpAnswer home = curl.Fetch(site + "/");
+  EXPECT_EQ(home.Status, 200);
+  EXPECT_NE(home.Body.find("<title>Zentrio Web Interface</title>"), std::string::npos);
+  EXPECT_NE(home.Body.find("value=\"Night shift\""), std::string::npos);
+  EXPECT_NE(home.Body.find("Shutdown"), std::string::npos);
+  THttpAnswer closing = curl.Fetch(site + "/close");
+  EXPECT_EQ(closing.Status, 200);
+  EXPECT_NE(closing.Body.find("Program is closing."), std::string::npos);
   EXPECT_EQ(program.WaitForExit(), 0u);
 }
 

@@ -1,5 +1,5 @@
 // The whole web interface in this process, its server thread listening on loopback, driven over
-// HTTP by curl (a program of the host system, which Wine starts like any other).
+// HTTP by curl.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "services/uMiscUtils.h"
 #include "services/uProcessUtils.h"
 #include "services/uWinsock.win32.h"
+#include "support/CurlClient.win32.h"
 #include "support/HelperPrograms.h"
 #include "web/WebInterfaceFixture.h"
 
@@ -21,24 +22,15 @@ namespace {
 using testing::HasSubstr;
 using testing::StartsWith;
 
-struct THttpAnswer {
-  int Status = 0;
-  std::string Headers, Body;
-};
-
 class WebInterfaceHttpTest : public WebInterfaceFixture {
 protected:
   WebInterfaceHttpTest() : FSavedPort(WebInterfacePort), FSavedIP(WebInterfaceIP), FSavedHTTPS(WebInterfaceHTTPS) {
     WebInterfacePort = 0;  // a free port, whichever the system picks
     WebInterfaceIP = "127.0.0.1";
     WebInterfaceHTTPS = false;
-    FFolder = "/tmp/zentrio-web-" + std::to_string(GetCurrentProcessId()) + "/";
-    CreateDirectoryW(Widen("Z:" + FFolder).c_str(), nullptr);
   }
   ~WebInterfaceHttpTest() override {
     Web->Stop();
-    for (const char* name : {"body", "headers", "status"}) DeleteFileW(Widen("Z:" + FFolder + name).c_str());
-    RemoveDirectoryW(Widen("Z:" + FFolder).c_str());
     WebInterfacePort = FSavedPort;
     WebInterfaceIP = FSavedIP;
     WebInterfaceHTTPS = FSavedHTTPS;
@@ -46,40 +38,19 @@ protected:
 
   std::string Url(const std::string& target) const { return "http://127.0.0.1:" + std::to_string(Web->Port()) + target; }
 
-  // One request by curl; extra are more of its options (a method, headers, credentials). Wine
-  // starts a program of the host without a handle to wait on, so the shell around curl writes
-  // the status last, under its final name only once curl has ended.
-  THttpAnswer Fetch(const std::string& target, std::vector<std::string> extra = {}) {
-    DeleteFileW(Widen("Z:" + FFolder + "status").c_str());
-    std::vector<std::string> arguments = {"-c", "out=$1; shift; curl \"$@\" > \"$out.tmp\"; mv \"$out.tmp\" \"$out\"",
-                                          "sh", FFolder + "status", "-s", "--max-time", "60", "-o", FFolder + "body",
-                                          "-D", FFolder + "headers", "-w", "%{http_code}"};
-    arguments.insert(arguments.end(), extra.begin(), extra.end());
-    arguments.push_back(Url(target));
-    RunExecutable("Z:\\bin\\sh", "", arguments, false);
-    THttpAnswer answer;
-    for (int i = 0; i < 1200 && GetFileAttributesW(Widen("Z:" + FFolder + "status").c_str()) == INVALID_FILE_ATTRIBUTES; ++i)
-      Sleep(50);
-    std::string status = ReadFile("status");
-    EXPECT_FALSE(status.empty()) << target;
-    answer.Status = status.empty() ? 0 : std::stoi(status);
-    answer.Headers = ReadFile("headers");
-    answer.Body = answer.Status ? ReadFile("body") : "";
+  // One request by curl; extra are more of its options (a method, headers, credentials).
+  THttpAnswer Fetch(const std::string& target, const std::vector<std::string>& extra = {}) {
+    THttpAnswer answer = Curl.Fetch(Url(target), extra);
+    EXPECT_NE(answer.Status, 0) << target;
     return answer;
   }
 
-  std::string ReadFile(const std::string& name) const {
-    std::ifstream file(Widen("Z:" + FFolder + name).c_str(), std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-  }
+  TCurlClient Curl;
 
 private:
   uint16_t FSavedPort;
   std::string FSavedIP;
   bool FSavedHTTPS;
-  std::string FFolder;
 };
 
 TEST_F(WebInterfaceHttpTest, ServesThePagesAndRefusesWhatItMust) {
