@@ -245,7 +245,12 @@ TEST(Program, ServesItsWebInterfaceAndClosesFromIt) {
   ASSERT_NE(WaitForMainWindow(program.Id()), nullptr);
   TCurlClient curl;
   std::string site = "http://127.0.0.1:" + std::to_string(port);
-  THttpAnswer home = curl.Fetch(site + "/");
+  // The server starts listening just after the window shows.
+  THttpAnswer home;
+  for (int attempt = 0; attempt < 100 && home.Status == 0; ++attempt) {
+    home = curl.Fetch(site + "/");
+    if (home.Status == 0) Sleep(100);
+  }
   EXPECT_EQ(home.Status, 200);
   EXPECT_NE(home.Body.find("<title>Zentrio Web Interface</title>"), std::string::npos);
   EXPECT_NE(home.Body.find("value=\"Night shift\""), std::string::npos);
