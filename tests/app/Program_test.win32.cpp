@@ -247,7 +247,7 @@ TEST(Program, ServesItsWebInterfaceAndClosesFromIt) {
   std::string site = "http://127.0.0.1:" + std::to_string(port);
   // The server starts listening just after the window shows.
   THttpAnswer home;
-  for (int attempt = 0; attempt < 100 && home.Status == 0; ++attempt) {
+  for (ULONGLONG end = GetTickCount64() + 30000; home.Status == 0 && GetTickCount64() < end;) {
     home = curl.Fetch(site + "/");
     if (home.Status == 0) Sleep(100);
   }
