@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What monitoring costs under Wine: the processor time Zentrio uses while it monitors a countdown
-# of one hour, and the time from its launch to its main window being shown, each beside a minimal
-# Win32 window program measured the same way.
+# of one hour (with its window shown, and hidden in the tray), and the time from its launch to its
+# main window being shown, each beside a minimal Win32 window program measured the same way.
 #   scripts/bench-monitoring.sh [SECONDS]   (60 by default)
 # The processor time is read from the program's own Linux process (/proc/PID/stat, user and
 # system time) over SECONDS, starting two seconds after its window showed; the launch time is the
@@ -33,6 +33,12 @@ printf '[General]\r\nStartEventsOnProgramLaunch=1\r\nShowTrayMessages=0\r\n' \
 printf '[General]\r\nLogic=0\r\n[Event1]\r\nID=Countdown\r\nConfig=Time=1:00:00;\r\n' \
   > "$work/zentrio/Presets/[default].spr"
 cp build/win32/benchmarks/windows/MinimalWindow.exe "$work/minimal/"
+# The same countdown with the window kept in the tray from the launch.
+mkdir -p "$work/hidden/Presets"
+cp build/win32/Zentrio.exe "$work/zentrio/Presets/[default].spr" "$work/hidden/"
+mv "$work/hidden/[default].spr" "$work/hidden/Presets/"
+printf '[General]\r\nStartEventsOnProgramLaunch=1\r\nShowTrayMessages=0\r\nMinimizeOnProgramLaunch=1\r\n' \
+  > "$work/hidden/Settings.ini"
 # The same with ten usage events checking once a second, none of which comes true: five CPU
 # events and five network events on the loopback interface (the one without a hardware address).
 mkdir -p "$work/usage/Presets"
@@ -93,11 +99,26 @@ cpu_percent() {
   awk -v t="$((t1 - t0))" -v hz="$(getconf CLK_TCK)" -v s="$seconds" 'BEGIN { printf "%.3f%% (%.2f s of processor time)", 100 * t / hz / s, t / hz }'
 }
 
+cpu_percent_hidden() {  # the program shows no window: it is started directly and ended afterwards
+  local exe=$1 launcher pid t0 t1
+  wine "$(windows_path "$exe")" > /dev/null 2>&1 &
+  launcher=$!
+  pid=$(linux_pid "$exe")
+  sleep 4
+  t0=$(ticks "$pid")
+  sleep "$seconds"
+  t1=$(ticks "$pid")
+  kill "$pid"
+  wait "$launcher" 2>/dev/null || true
+  awk -v t="$((t1 - t0))" -v hz="$(getconf CLK_TCK)" -v s="$seconds" 'BEGIN { printf "%.3f%% (%.2f s of processor time)", 100 * t / hz / s, t / hz }'
+}
+
 echo "Launch to main window shown (median of 5):"
 echo "  minimal window program: $(launch_ms "$work/minimal/MinimalWindow.exe") ms"
 echo "  Zentrio:                $(launch_ms "$work/zentrio/Zentrio.exe") ms"
 echo "Processor time over ${seconds} s, one core = 100%:"
 echo "  minimal window program, idle:                 $(cpu_percent "$work/minimal/MinimalWindow.exe")"
 echo "  Zentrio, monitoring a countdown of one hour:  $(cpu_percent "$work/zentrio/Zentrio.exe")"
+echo "  Zentrio, the same hidden in the tray:         $(cpu_percent_hidden "$work/hidden/Zentrio.exe")"
 echo "  Zentrio, monitoring ten usage events:         $(cpu_percent "$work/usage/Zentrio.exe")"
 echo "  Zentrio, monitoring ten machine events:       $(cpu_percent "$work/machine/Zentrio.exe")"

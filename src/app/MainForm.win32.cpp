@@ -206,6 +206,8 @@ void TForm_Main::CreateControls() {
 
   StatusBar.Create({.Parent = this, .Name = "StatusBar", .Panels = {{25, true}, {25, true}, {50}}});
   StatusBar.OnDrawPanel = [this](int panel, HDC dc, const RECT& rect) { StatusBarDrawPanel(panel, dc, rect); };
+  StatusBar.OnClick = [this](int x, int y) { StatusBarClick(x, y); };
+  StatusBar.OnMouseMove = [this](int x, int y) { StatusBarMouseMove(x, y); };
 
   FLists = std::make_unique<TListsLayout>(*this);
   FColumn.Add(FTopRow).Add(*FLists, {.Stretch = 1}).Add(StatusBar);

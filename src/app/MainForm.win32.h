@@ -108,10 +108,8 @@ public:
   std::string ActionsToText() const;
   std::string ConfigurationToText();
 
-  // True when protection is off or the user typed the protection password; the prompt is
-  // PasswordPrompt (the password dialog unless a test hands in its own).
+  // True when protection is off or the user typed the protection password.
   bool AskProtectionPassword();
-  std::function<bool(std::string& password)> PasswordPrompt;
   // Another instance asked this one to show itself.
   void InstanceMessage(const std::string& text);
   void PowerEvent(TPowerEvent event);
@@ -214,6 +212,10 @@ private:
   void ListClick(TPanel& placeholder, bool events);
   void ListDblClick(TListView& list, bool events);
   void StatusBarDrawPanel(int panel, HDC dc, const RECT& rect);
+  // The panel at a point of the status bar's client area, -1 for none.
+  int StatusBarPanelAt(int x, int y) const;
+  void StatusBarClick(int x, int y);
+  void StatusBarMouseMove(int x, int y);
   void ActionStartEventsExecute();
 
   TForm_Items& FItems;
@@ -234,6 +236,11 @@ private:
   int FStartButton = -1;
   IConfigurationHolder* FPreviousHolder = nullptr;
 };
+
+// The prompt for the protection password: the password dialog unless a test installs its own
+// (nullptr: the dialog again); returns the one it replaces.
+using TPasswordPrompt = std::function<bool(std::string& password)>;
+TPasswordPrompt SetPasswordPrompt(TPasswordPrompt prompt);
 
 // The program's main window, while it exists.
 extern TForm_Main* Form_Main;

@@ -1,5 +1,6 @@
 // The main window's protection password, the other instance's call and the options dialog.
 #include <string>
+#include <utility>
 
 #include "app/MainForm.win32.h"
 #include "app/MainForm_Shared.win32.h"
@@ -18,7 +19,11 @@ namespace {
 constexpr TResourceString sincorrectpassword{"ustrings.sincorrectpassword", "Incorrect password."};
 constexpr TResourceString spleasetryagain{"ustrings.spleasetryagain", "Please try again."};
 
+TPasswordPrompt PasswordPrompt;
+
 }  // namespace
+
+TPasswordPrompt SetPasswordPrompt(TPasswordPrompt prompt) { return std::exchange(PasswordPrompt, std::move(prompt)); }
 
 bool TForm_Main::AskProtectionPassword() {
   if (!ProtectionEnabled) return true;
@@ -29,7 +34,7 @@ bool TForm_Main::AskProtectionPassword() {
     explicit TPromptGuard(bool& open) : Open(open) { Open = true; }
     ~TPromptGuard() { Open = false; }
   } guard(FPromptOpen);
-  const std::function<bool(std::string&)>& prompt = PasswordPrompt ? PasswordPrompt : PromptPassword;
+  TPasswordPrompt prompt = PasswordPrompt ? PasswordPrompt : PromptPassword;
   for (;;) {
     std::string password;
     if (!prompt(password)) return false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/MainForm_Shared.win32.h"
+#include "app/OptionsForm.win32.h"
 #include "app/uSettings.h"
 #include "core/uPlanner.h"
 #include "lib/Dialogs.h"
@@ -150,6 +151,32 @@ void TForm_Main::StatusBarDrawPanel(int panel, HDC dc, const RECT& rect) {
   ImageList_Icons.Draw(dc, panel == 0 ? imgWebInterface : imgProtection, rect.left + (rect.right - rect.left - size) / 2,
                        rect.top + (rect.bottom - rect.top - size) / 2, size,
                        panel == 0 ? WebInterfaceEnabled : ProtectionEnabled);
+}
+
+int TForm_Main::StatusBarPanelAt(int x, int y) const {
+  for (int i = 0; i < StatusBar.PanelCount(); ++i) {
+    RECT rect{};
+    SendMessageW(StatusBar.Handle(), SB_GETRECT, i, reinterpret_cast<LPARAM>(&rect));
+    if (PtInRect(&rect, POINT{x, y})) return i;
+  }
+  return -1;
+}
+
+void TForm_Main::StatusBarClick(int x, int y) {
+  switch (StatusBarPanelAt(x, y)) {
+    case 0:
+      WebInterfaceEnabled ? OpenWebInterface() : ShowSettingsPage(TOptionsPage::WebInterface);
+      break;
+    case 1:
+      ShowSettingsPage(TOptionsPage::Protection);
+      break;
+  }
+}
+
+void TForm_Main::StatusBarMouseMove(int x, int y) {
+  // The two icons are buttons: the pointer says so.
+  int panel = StatusBarPanelAt(x, y);
+  if (panel == 0 || panel == 1) ::SetCursor(LoadCursorW(nullptr, IDC_HAND));
 }
 
 // Showing and hiding

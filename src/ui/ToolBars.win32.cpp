@@ -17,7 +17,7 @@ void TToolBar::Create(const TCreateArgs& args) {
   CreateHandle({.Parent = args.Parent,
                 .ClassName = TOOLBARCLASSNAMEW,
                 .Name = args.Name,
-                .Style = static_cast<DWORD>(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS |
+                .Style = static_cast<DWORD>(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS |
                                             (args.ShowCaptions ? TBSTYLE_LIST : 0) | CCS_NOPARENTALIGN | CCS_NORESIZE |
                                             CCS_NODIVIDER)});
   SendMessageW(Handle(), TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
@@ -90,6 +90,34 @@ TSize TToolBar::IdealSize(int dpi) {
   SendMessageW(Handle(), TB_GETMAXSIZE, 0, reinterpret_cast<LPARAM>(&size));
   DWORD button = static_cast<DWORD>(SendMessageW(Handle(), TB_GETBUTTONSIZE, 0, 0));
   return {static_cast<int>(size.cx), std::max<int>(size.cy, HIWORD(button))};
+}
+
+LRESULT TToolBar::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS;
+    case WM_SETFOCUS:
+      if (SendMessageW(Handle(), TB_GETHOTITEM, 0, 0) < 0) {
+        for (int i = 0; i < ButtonCount(); ++i) {
+          if (FButtons[i]->Separator || !SendMessageW(Handle(), TB_ISBUTTONENABLED, FButtons[i]->Id, 0)) continue;
+          SendMessageW(Handle(), TB_SETHOTITEM, i, 0);
+          break;
+        }
+      }
+      break;
+    case WM_KILLFOCUS:
+      SendMessageW(Handle(), TB_SETHOTITEM, static_cast<WPARAM>(-1), 0);
+      break;
+    case WM_KEYDOWN:
+      if (wParam == VK_SPACE || wParam == VK_RETURN) {
+        int hot = static_cast<int>(SendMessageW(Handle(), TB_GETHOTITEM, 0, 0));
+        if (hot >= 0 && hot < ButtonCount() && SendMessageW(Handle(), TB_ISBUTTONENABLED, FButtons[hot]->Id, 0))
+          Command(BN_CLICKED, static_cast<WORD>(FButtons[hot]->Id));
+        return 0;
+      }
+      break;
+  }
+  return TWnd::WndProc(msg, wParam, lParam);
 }
 
 bool TToolBar::Command(WORD code, WORD id) {

@@ -38,6 +38,9 @@ public:
   TSize IdealSize(int dpi) override;
 
 protected:
+  // A bar takes part in the Tab order: while it has the focus its hot button is the focused one
+  // (the arrows move it), and Space or Enter clicks it.
+  LRESULT WndProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
   bool Command(WORD code, WORD id) override;
   bool Notify(NMHDR& header, LRESULT& result) override;
   void DpiChanged(int oldDpi) override;

@@ -6,19 +6,9 @@
 #include "services/uMiscUtils.h"
 #include "services/uTimer.h"
 #include "services/uWindowMessenger.h"
+#include "support/ShellReadBack.win32.h"
 
 namespace {
-
-std::string ClipboardText() {
-  if (!OpenClipboard(nullptr)) return "<not open>";
-  std::string text = "<no text>";
-  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-    text = Narrow(static_cast<const wchar_t*>(GlobalLock(data)));
-    GlobalUnlock(data);
-  }
-  CloseClipboard();
-  return text;
-}
 
 TEST(Win32MiscUtils, ClipboardRoundTrip) {
   for (const char* text : {"Event\tCountdown\r\nAction\tShutdown", "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC \xF0\x9F\x98\x80", ""}) {

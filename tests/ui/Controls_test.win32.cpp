@@ -140,7 +140,8 @@ TEST_F(TControlsTest, UpdatePassCarriesTheActionStateToMenuItemAndToolButton) {
     EXPECT_EQ(menuState().first, enabled);
     EXPECT_EQ(buttonEnabled(), enabled);
   }
-  EXPECT_EQ(menuState().second, "Start\tF5");
+  // The menu gives the item an access key of its own.
+  EXPECT_EQ(menuState().second, "&Start\tF5");
 
   // The idle pass updates the lists of visible forms only.
   canStart = true;
