@@ -33,6 +33,7 @@
 #include "services/uSoundPlayback.h"
 #include "ui/Application.win32.h"
 #include "ui/Forms.win32.h"
+#include "web/uWebInterface.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ constexpr char kRedirectFileName[] = "Storage.ini";
 constexpr char kMaker[] = "qalvo";
 constexpr char kProduct[] = "Zentrio";
 constexpr char kLanguagesFolder[] = "Languages";
+constexpr char kWebTemplatesFolder[] = "WebInterface\\Templates";
+constexpr char kWebCertificatesFolder[] = "WebInterface\\Certificates\\";
 
 constexpr TResourceString snostartanotherinstancedetected{
     "mainform.snostartanotherinstancedetected", "Cannot start because another running instance has been detected."};
@@ -96,6 +99,7 @@ void StartMainWindow(TForm_Main& main) {
   if (main.ShowOnLaunch()) main.Show();
   bool presetGiven = false, presetLoaded = false;
   ProcessPresetSwitch(presetGiven, presetLoaded);
+  if (WebInterfaceEnabled) WebInterface.Start();
   if ((StartEventsOnProgramLaunch && !presetGiven) || presetLoaded) main.Dispatcher().Start(sfQuiet);
 }
 
@@ -113,6 +117,9 @@ int RunProgram() {
   } catch (const Exception& e) {
     languageError = e.what();
   }
+  WebInterface.SetTemplatesLocation(GetExeFolder() + kWebTemplatesFolder, "*.html");
+  WebInterface.SetCertificateFiles(GetExeFolder() + kWebCertificatesFolder + "domain.key",
+                                   GetExeFolder() + kWebCertificatesFolder + "domain.crt");
   if (std::optional<bool> rightToLeft = LanguageManager.RightToLeft()) Application().SetRightToLeft(*rightToLeft);
 
   Application().Initialize();
@@ -138,10 +145,14 @@ int RunProgram() {
     TForm_Items items;
     TForm_Main main(items);
     TForm_Options options(&RegistryAutorunEntries());
+    options.OnApplyWebInterface = [] { WebInterface.ApplySettings(); };
     TForm_About about;
     StartMainWindow(main);
     exitCode = Application().Run();
     AppCommunicator.OnMessage = nullptr;
+    // The server thread reads the quick actions and hands commands to the window, which both go
+    // below.
+    WebInterface.Stop();
     // Done already when the window closed or the exit command ran; this covers any other end.
     main.PrepareExit();
   }

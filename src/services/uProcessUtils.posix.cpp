@@ -12,4 +12,5 @@ int32_t RunCommandLine(const std::string& commandLine, const std::string&, bool)
 
 // This side lists no processes of its own, so none is ever found running.
 bool ListProcesses(TProcessList&) { return false; }
+int32_t KillProcessesByName(const std::string&) { return 0; }
 bool IsProcessRunning(const std::string&, uint32_t) { return false; }

@@ -152,8 +152,8 @@ int CheckFraming(THttpRequestHead& head) {
 
 }  // namespace
 
-std::string THttpRequestHead::Header(std::string_view name) const {
-  for (const auto& [key, value] : Headers)
+std::string FindHeader(const std::vector<std::pair<std::string, std::string>>& headers, std::string_view name) {
+  for (const auto& [key, value] : headers)
     if (SameText(key, name)) return value;
   return {};
 }

@@ -11,6 +11,9 @@
 
 enum class THttpBodyKind { None, Length, Chunked };
 
+// The value of the first header of that name in Headers (letter case ignored); empty without one.
+std::string FindHeader(const std::vector<std::pair<std::string, std::string>>& headers, std::string_view name);
+
 struct THttpRequestHead {
   std::string Method;
   std::string Target;  // as sent
@@ -21,7 +24,7 @@ struct THttpRequestHead {
   uint64_t ContentLength = 0;  // with THttpBodyKind::Length
 
   // The value of the first header of that name (letter case ignored); empty without one.
-  std::string Header(std::string_view name) const;
+  std::string Header(std::string_view name) const { return FindHeader(Headers, name); }
 };
 
 struct THttpHeadLimits {

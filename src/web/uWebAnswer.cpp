@@ -17,6 +17,7 @@ void ReadRequest(const THttpRequestHead& head, TWebRequest& request) {
   request.Path = EnsurePrefix(path, "/");
   request.SetQueryString(query);
   request.Method = head.Method;
+  request.Headers = head.Headers;
   DecodeBasicCredentials(head.Header("Authorization"), request.Username, request.Password);
 }
 

@@ -1,6 +1,8 @@
 // The request, response and query parameters of the web server (declared in uWebServer.h).
 #include "web/uWebServer.h"
 
+#include "web/uHttpRequestParser.h"
+
 TWebParameters::TWebParameters(std::string_view queryString) {
   size_t position = 0;
   while (position < queryString.size()) {
@@ -19,6 +21,8 @@ bool TWebParameters::TryGetValue(const std::string& name, std::string& value) co
   value = found->second;
   return true;
 }
+
+std::string TWebRequest::Header(std::string_view name) const { return FindHeader(Headers, name); }
 
 void TWebRequest::SetQueryString(const std::string& queryString) {
   if (queryString == FQueryString) return;

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "lib/SysUtils.h"
 
@@ -57,7 +59,10 @@ public:
   std::string Path;    // the target before any "?", not URL-decoded, beginning with "/"
   std::string Username;
   std::string Password;
+  std::vector<std::pair<std::string, std::string>> Headers;  // as sent, values without outer blanks
 
+  // The value of the first header of that name (letter case ignored); empty without one.
+  std::string Header(std::string_view name) const;
   const std::string& GetQueryString() const { return FQueryString; }
   // A changed query string drops the parsed parameters, so the next use parses again.
   void SetQueryString(const std::string& queryString);

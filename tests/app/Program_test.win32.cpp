@@ -14,8 +14,10 @@
 #include "lib/WinApi.win32.h"
 #include "services/uProcessUtils.h"
 #include "services/uRegistry.win32.h"
+#include "support/CurlClient.win32.h"
 #include "support/HelperPrograms.h"
 #include "support/TempFolder.h"
+#include "web/uWebServer.h"
 
 namespace {
 
@@ -356,6 +358,26 @@ TEST(Program, MigratesTheOldSettingsAndPresetsIntoTheStorageFolder) {
   EXPECT_EQ(program.WaitForExit(), 0u);
 }
 
+// The web interface cannot listen on a port that another program holds: the program says so
+// and goes on without it.
+TEST(Program, RunsOnWithAWarningWhenTheWebInterfacesPortIsTaken) {
+  TWebServer other;
+  other.Start(0, "127.0.0.1");
+  ProgramCopy copy("[General]\r\nShowTrayMessages=0\r\n[WebInterface]\r\nEnabled=1\r\nIP=127.0.0.1\r\nPort=" +
+                       std::to_string(other.GetPort()) + "\r\n",
+                   "[General]\r\nLogic=0\r\n");
+  ProgramRun program(copy.Exe);
+  HWND warning = WaitForWindowWithText(program.Id(), "Failed to start web server: ");
+  ASSERT_NE(warning, nullptr);
+  PostMessageW(warning, WM_CLOSE, 0, 0);
+  HWND window = WaitForMainWindow(program.Id());
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(warning) || !IsWindowVisible(warning); }));
+  EXPECT_TRUE(other.GetActive());
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(program.WaitForExit(), 0u);
+}
+
 // Saves that a dead process left half done are cleared away; a living writer's file stays.
 TEST(Program, RemovesTheTemporaryFilesOfEndedProcesses) {
   ProgramCopy copy(kQuiet, kEmptyPreset);
@@ -367,6 +389,45 @@ TEST(Program, RemovesTheTemporaryFilesOfEndedProcesses) {
   EXPECT_FALSE(FileExists(copy.Storage / ("Settings.ini" + dead)));
   EXPECT_FALSE(FileExists(copy.Storage / ("Presets\\Night.spr" + dead)));
   EXPECT_TRUE(FileExists(copy.Storage / ("Settings.ini" + living)));
+}
+
+// The shipped pages beside a copy of the program: a browser sees its quick actions and presets,
+// and closing it from the web ends the process through the main window.
+TEST(Program, ServesItsWebInterfaceAndClosesFromIt) {
+  uint16_t port;
+  {
+    TWebServer probe;  // a port that is free now
+    probe.Start(0, "127.0.0.1");
+    port = probe.GetPort();
+  }
+  ProgramCopy copy("[General]\r\nShowTrayMessages=0\r\n[WebInterface]\r\nEnabled=1\r\nIP=127.0.0.1\r\nPort=" +
+                       std::to_string(port) + "\r\n",
+                   "[General]\r\nLogic=0\r\n");
+  WriteFileAtomically(copy.Storage / "Presets\\Night shift.spr", "[General]\r\nLogic=0\r\n");
+  std::string source = __FILE__;
+  std::string templates = "Z:" + source.substr(0, source.rfind("/tests/")) + "/data/WebInterface/Templates/";
+  ForceDirectories(copy.Folder / "WebInterface\\Templates");
+  for (const char* name : {"header.html", "footer.html", "home.html", "info.html", "message.html", "processes.html"})
+    ASSERT_TRUE(CopyFileW(Widen(templates + name).c_str(), Widen(copy.Folder / "WebInterface\\Templates\\" + name).c_str(), FALSE));
+
+  ProgramRun program(copy.Exe);
+  ASSERT_NE(WaitForMainWindow(program.Id()), nullptr);
+  TCurlClient curl;
+  std::string site = "http://127.0.0.1:" + std::to_string(port);
+  // The server starts listening just after the window shows.
+  THttpAnswer home;
+  for (ULONGLONG end = GetTickCount64() + 30000; home.Status == 0 && GetTickCount64() < end;) {
+    home = curl.Fetch(site + "/");
+    if (home.Status == 0) Sleep(100);
+  }
+  EXPECT_EQ(home.Status, 200);
+  EXPECT_NE(home.Body.find("<title>Zentrio Web Interface</title>"), std::string::npos);
+  EXPECT_NE(home.Body.find("value=\"Night shift\""), std::string::npos);
+  EXPECT_NE(home.Body.find("Shutdown"), std::string::npos);
+  THttpAnswer closing = curl.Fetch(site + "/close");
+  EXPECT_EQ(closing.Status, 200);
+  EXPECT_NE(closing.Body.find("Program is closing."), std::string::npos);
+  EXPECT_EQ(program.WaitForExit(), 0u);
 }
 
 }  // namespace
