@@ -263,7 +263,9 @@ TEST(ProgramLanguages, PicturesOfTheTranslatedWindows) {
     HWND window = WaitForMainWindow(program.Id());
     ASSERT_NE(window, nullptr);
     SetWindowPos(window, nullptr, 10, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    PictureOfMenu(pictures, window, MainText(catalog, "MI_FILE"), "de-file");
+    // Under Wine the first menu the program opens after its start may show only as the bar's
+    // selection: the picture of that first try is taken again.
+    for (int i = 0; i < 2; ++i) PictureOfMenu(pictures, window, MainText(catalog, "MI_FILE"), "de-file");
     PictureOfMenu(pictures, window, MainText(catalog, "MI_OPTIONS"), "de-options");
     WaitLong([&] { return StatusPanelText(window, 2).rfind(RunningPrefix(catalog), 0) == 0; });
     pictures.Write("de-status", StatusPanelText(window, 2));
