@@ -8,11 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "lib/Files.h"
+#include "app/ProgramRun.win32.h"
 #include "lib/IniFiles.h"
-#include "lib/Utf8.h"
 #include "lib/WinApi.win32.h"
-#include "services/uProcessUtils.h"
 #include "services/uRegistry.win32.h"
 #include "support/CurlClient.win32.h"
 #include "support/HelperPrograms.h"
@@ -20,114 +18,6 @@
 #include "web/uWebServer.h"
 
 namespace {
-
-struct TWindowSearch {
-  DWORD ProcessId;
-  HWND Found = nullptr;
-};
-
-BOOL CALLBACK FindMainWindow(HWND window, LPARAM data) {
-  auto* search = reinterpret_cast<TWindowSearch*>(data);
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  // The main window is the one with the menu bar (a message box has the same title).
-  if (process == search->ProcessId && IsWindowVisible(window) && GetMenu(window)) {
-    search->Found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-HWND WaitForMainWindow(DWORD processId) {
-  for (int i = 0; i < 400; ++i) {
-    TWindowSearch search{processId};
-    EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&search));
-    if (search.Found) return search.Found;
-    Sleep(50);
-  }
-  return nullptr;
-}
-
-// The texts of a window and of every window inside it, one after another.
-BOOL CALLBACK AddChildText(HWND window, LPARAM data) {
-  wchar_t text[1024] = {};
-  SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000, nullptr);
-  *reinterpret_cast<std::string*>(data) += Narrow(text) + "\n";
-  return TRUE;
-}
-
-struct TTextSearch {
-  DWORD ProcessId;
-  std::string Text;
-  HWND Found = nullptr;
-};
-
-BOOL CALLBACK FindWindowWithText(HWND window, LPARAM data) {
-  auto* search = reinterpret_cast<TTextSearch*>(data);
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  if (process != search->ProcessId || !IsWindowVisible(window)) return TRUE;
-  std::string texts;
-  AddChildText(window, reinterpret_cast<LPARAM>(&texts));
-  EnumChildWindows(window, AddChildText, reinterpret_cast<LPARAM>(&texts));
-  if (texts.find(search->Text) == std::string::npos) return TRUE;
-  search->Found = window;
-  return FALSE;
-}
-
-// A shown window of the process that holds the text (a message box), or nullptr.
-HWND WaitForWindowWithText(DWORD processId, const std::string& text) {
-  for (int i = 0; i < 400; ++i) {
-    TTextSearch search{processId, text};
-    EnumWindows(FindWindowWithText, reinterpret_cast<LPARAM>(&search));
-    if (search.Found) return search.Found;
-    Sleep(50);
-  }
-  return nullptr;
-}
-
-class ProgramRun {
-public:
-  explicit ProgramRun(const std::string& exe, const std::vector<std::string>& parameters = {}) {
-    STARTUPINFOW startup{sizeof startup};
-    std::wstring command = Widen(BuildCommandLine(exe, parameters));
-    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &FProcess))
-      throw std::runtime_error("the program did not start");
-    CloseHandle(FProcess.hThread);
-  }
-  ~ProgramRun() {
-    if (WaitForSingleObject(FProcess.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(FProcess.hProcess, 9);
-    CloseHandle(FProcess.hProcess);
-  }
-  DWORD Id() const { return FProcess.dwProcessId; }
-  // The exit code, or STILL_ACTIVE when the program did not end in time.
-  DWORD WaitForExit(DWORD timeoutMs = 30000) {
-    WaitForSingleObject(FProcess.hProcess, timeoutMs);
-    DWORD code = STILL_ACTIVE;
-    GetExitCodeProcess(FProcess.hProcess, &code);
-    return code;
-  }
-
-private:
-  PROCESS_INFORMATION FProcess{};
-};
-
-// A copy of the program whose redirect file points at a storage folder of its own.
-struct ProgramCopy {
-  // Without settings the storage folder holds no settings file.
-  ProgramCopy(const std::optional<std::string>& settings, const std::string& defaultPreset) {
-    EXPECT_TRUE(CopyFileW(Widen(ProgramPath()).c_str(), Widen(Exe).c_str(), FALSE));
-    WriteFileAtomically(Folder / "Storage.ini", Storage.Path());
-    if (settings) WriteFileAtomically(Storage / "Settings.ini", *settings);
-    ForceDirectories(Storage / "Presets");
-    WriteFileAtomically(Storage / "Presets\\[default].spr", defaultPreset);
-  }
-  void WritePreset(const std::string& name, const std::string& text) const {
-    WriteFileAtomically(Storage / "Presets\\" + name + ".spr", text);
-  }
-  TTempFolder Folder, Storage;
-  std::string Exe = Folder / "Zentrio.exe";
-};
 
 constexpr char kQuiet[] = "[General]\r\nShowTrayMessages=0\r\n";
 constexpr char kEmptyPreset[] = "[General]\r\nLogic=0\r\n";
@@ -137,13 +27,6 @@ constexpr char kClosingPreset[] =
     "[Action1]\r\nID=Utilities\r\nConfig=ACTION=1;PAUSESECONDS=10;\r\n";
 constexpr char kRefusal[] = "Cannot start because another running instance has been detected.";
 constexpr char kRunKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
-
-void CloseMainWindow(ProgramRun& program) {
-  HWND window = WaitForMainWindow(program.Id());
-  ASSERT_NE(window, nullptr);
-  PostMessageW(window, WM_CLOSE, 0, 0);
-  EXPECT_EQ(program.WaitForExit(), 0u);
-}
 
 TEST(Program, RestoresAndSavesItsPlacementAndDefaultPreset) {
   ProgramCopy copy("[General]\r\nShowTrayMessages=0\r\n[Positions]\r\nMainPosX=50\r\nMainPosY=60\r\n"
