@@ -201,9 +201,12 @@ TSize TForm::LimitSize(int designedWidth, int designedHeight) {
 void TForm::PlaceFirstTime() {
   FPlaced = true;
   TSize client{Scale(FClientWidth), Scale(FClientHeight)};
-  if (Layout() && (FClientWidth == 0 || FClientHeight == 0)) {
+  if (Layout()) {
+    // Never narrower than the layout needs: a translation's longer texts widen the window (and
+    // its minimum) instead of being cut off.
     TSize ideal = Layout()->IdealSize(Dpi());
-    if (FClientWidth == 0) client.Width = ideal.Width;
+    client.Width = std::max(client.Width, ideal.Width);
+    if (FMinWidth) FMinWidth = std::max(FMinWidth, MulDiv(ideal.Width, kDesignDpi, Dpi()));
     if (FClientHeight == 0) client.Height = Layout()->HeightForWidth(client.Width, Dpi());
   }
   RECT rect{0, 0, client.Width, client.Height};

@@ -128,6 +128,14 @@ TEST_F(MainFormItemsTest, EditingReplacesTheRowInPlaceAndCancelLeavesIt) {
   Form->SetEvents(events);
   HWND list = Form->LV_Events.Handle();
 
+  // A double-click below the rows, with none selected, adds one. First, before any click on a
+  // row: a list view still busy with an earlier click may select that row again.
+  SelectListViewItemObject(Form->LV_Events, -1, false);
+  Cancel();
+  DoubleClick(Form->LV_Events, -1);
+  EXPECT_EQ(Seen, "Add Event");
+  EXPECT_EQ(Form->EventRowCount(), 4);
+
   SelectListViewItem(Form->LV_Events, 2, true);
   Confirm("", {{"SpinEdit_Minutes", "2"}});
   PressKey(list, VK_RETURN);
@@ -141,14 +149,6 @@ TEST_F(MainFormItemsTest, EditingReplacesTheRowInPlaceAndCancelLeavesIt) {
   DoubleClick(Form->LV_Events, 1);
   EXPECT_EQ(Seen, "Edit Event");
   EXPECT_EQ(Rows(Form->LV_Events), "Countdown|Wait 0:00:10|/Countdown|Wait 0:00:20|/Countdown|Wait 0:02:30|/Countdown|Wait 0:00:40|");
-
-  // A double-click below the rows, with none selected, adds one.
-  SelectListViewItemObject(Form->LV_Events, -1, false);
-  Seen.clear();
-  Cancel();
-  DoubleClick(Form->LV_Events, -1);
-  EXPECT_EQ(Seen, "Add Event");
-  EXPECT_EQ(Form->EventRowCount(), 4);
 }
 
 // Keys after an add or edit act on the list of the new row: Delete right after F3 from the event

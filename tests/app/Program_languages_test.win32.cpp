@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ProgramRun.win32.h"
+#include "app/ProgramRun.win32.h"
 #include "lib/POFile.h"
 #include "lib/WinApi.win32.h"
 #include <commctrl.h>

@@ -78,6 +78,10 @@ int main() {
     TNoTrayShell tray;
     {
       TForm_Items items;
+      // The dialog's window and each type's frame are made on first need: set up for every type,
+      // so that each asks for its texts.
+      for (const auto& event : EventTypes) items.SetupEditEvent(*event);
+      for (const auto& action : ActionTypes) items.SetupEditAction(*action);
       TForm_Main main(items, tray);
       TForm_Message message;
       TForm_Alarm alarm;
