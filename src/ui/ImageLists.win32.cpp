@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <commctrl.h>
+#include <vector>
 
 #include "services/uImageDecoding.h"
 #include "ui/Layout.h"
@@ -42,7 +43,51 @@ HICON IconOfPicture(const TRgbaImage& picture, int size) {
   return icon;
 }
 
+// A new monochrome mask of a 32-bit picture: set where the picture is wholly transparent.
+HBITMAP TransparencyMask(HBITMAP picture) {
+  DIBSECTION section{};
+  if (GetObjectW(picture, sizeof section, &section) != sizeof section || section.dsBm.bmBitsPixel != 32) return nullptr;
+  int width = section.dsBm.bmWidth, height = section.dsBm.bmHeight;
+  int stride = (width + 15) / 16 * 2;  // monochrome rows are whole 16-bit words
+  std::vector<uint8_t> bits(static_cast<size_t>(stride) * height, 0);
+  const auto* pixels = static_cast<const uint32_t*>(section.dsBm.bmBits);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if ((pixels[static_cast<size_t>(y) * width + x] >> 24) == 0) bits[y * stride + x / 8] |= 0x80 >> (x % 8);
+  return CreateBitmap(width, height, 1, 1, bits.data());
+}
+
 }  // namespace
+
+HBITMAP TImageList::Strip(int size) const {
+  if (FLoaders.empty()) return nullptr;
+  int width = size * Count();
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -size, 1, 32, BI_RGB};
+  void* bits = nullptr;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP strip = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (strip) {
+    HGDIOBJ old = SelectObject(dc, strip);
+    auto* pixels = static_cast<uint32_t*>(bits);
+    std::fill(pixels, pixels + static_cast<size_t>(width) * size, 0u);
+    for (int i = 0; i < Count(); ++i)
+      if (HICON icon = FLoaders[i](size)) {
+        DrawIconEx(dc, i * size, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+        DestroyIcon(icon);
+      }
+    SelectObject(dc, old);
+    // Drawn premultiplied; the list takes the colours as the icons hold them.
+    for (size_t i = 0; i < static_cast<size_t>(width) * size; ++i) {
+      uint32_t pixel = pixels[i], alpha = pixel >> 24;
+      if (alpha == 0 || alpha == 255) continue;
+      auto channel = [&](int shift) { return std::min(255u, (((pixel >> shift) & 0xFF) * 255 + alpha / 2) / alpha) << shift; };
+      pixels[i] = (alpha << 24) | channel(16) | channel(8) | channel(0);
+    }
+  }
+  DeleteDC(dc);
+  return strip;
+}
 
 TImageList::~TImageList() {
   for (auto& [dpi, list] : FLists) ImageList_Destroy(list);
@@ -77,10 +122,12 @@ HIMAGELIST TImageList::Handle(int dpi) {
   if (list) return list;
   int size = Size(dpi);
   list = ImageList_Create(size, size, ILC_COLOR32 | ILC_MASK, Count(), 4);
-  for (const TIconLoader& loader : FLoaders) {
-    HICON icon = loader(size);
-    ImageList_AddIcon(list, icon);
-    if (icon) DestroyIcon(icon);
+  // The images go in with one call: the list pays a round of work for each call that adds.
+  if (HBITMAP strip = Strip(size)) {
+    HBITMAP mask = TransparencyMask(strip);
+    ImageList_Add(list, strip, mask);
+    if (mask) DeleteObject(mask);
+    DeleteObject(strip);
   }
   return list;
 }

@@ -37,6 +37,9 @@ public:
   void Draw(HDC dc, int index, int x, int y, int size, bool enabled) const;
 
 private:
+  // A new 32-bit bitmap holding every image side by side at the size; nullptr for none.
+  HBITMAP Strip(int size) const;
+
   int FDesignedSize;
   std::vector<TIconLoader> FLoaders;
   std::map<int, HIMAGELIST> FLists;
