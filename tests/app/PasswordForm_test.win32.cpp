@@ -21,9 +21,21 @@ protected:
   // Runs PromptPassword, acting in its form once it is up.
   bool Prompt(std::string& password, const std::function<void(TForm_Password&)>& act) {
     Application().OnIdle = [&] {
-      auto* form = dynamic_cast<TForm_Password*>(TWnd::FromHandle(GetActiveWindow()));
-      if (!form || !IsWindowVisible(form->Handle())) return;
+      // Found among the thread's windows rather than as the active one: under Wine a window of a
+      // process that an earlier test ended may keep the activation from reaching it.
+      TForm_Password* form = nullptr;
+      EnumThreadWindows(
+          GetCurrentThreadId(),
+          [](HWND window, LPARAM found) {
+            auto* prompt = dynamic_cast<TForm_Password*>(TWnd::FromHandle(window));
+            if (prompt && IsWindowVisible(window)) *reinterpret_cast<TForm_Password**>(found) = prompt;
+            return prompt ? FALSE : TRUE;
+          },
+          reinterpret_cast<LPARAM>(&form));
+      if (!form) return;
       Application().OnIdle = nullptr;
+      // As the user's click on it would.
+      SetActiveWindow(form->Handle());
       Shown = form->Handle();
       act(*form);
     };
