@@ -14,6 +14,13 @@
 
 namespace {
 
+BOOL CALLBACK FindShownPrompt(HWND window, LPARAM found) {
+  auto* prompt = dynamic_cast<TForm_Password*>(TWnd::FromHandle(window));
+  if (!prompt || !IsWindowVisible(window)) return TRUE;
+  *reinterpret_cast<TForm_Password**>(found) = prompt;
+  return FALSE;
+}
+
 class TPasswordFormTest : public testing::Test {
 protected:
   void SetUp() override { Application().Initialize(); }
@@ -24,14 +31,7 @@ protected:
       // Found among the thread's windows rather than as the active one: under Wine a window of a
       // process that an earlier test ended may keep the activation from reaching it.
       TForm_Password* form = nullptr;
-      EnumThreadWindows(
-          GetCurrentThreadId(),
-          [](HWND window, LPARAM found) {
-            auto* prompt = dynamic_cast<TForm_Password*>(TWnd::FromHandle(window));
-            if (prompt && IsWindowVisible(window)) *reinterpret_cast<TForm_Password**>(found) = prompt;
-            return prompt ? FALSE : TRUE;
-          },
-          reinterpret_cast<LPARAM>(&form));
+      EnumThreadWindows(GetCurrentThreadId(), FindShownPrompt, reinterpret_cast<LPARAM>(&form));
       if (!form) return;
       Application().OnIdle = nullptr;
       // As the user's click on it would.
@@ -39,7 +39,11 @@ protected:
       Shown = form->Handle();
       act(*form);
     };
+    // The prompt has no timer of its own: this one wakes the loop, so that the idle handler runs
+    // again once the prompt shows even when no other message comes.
+    UINT_PTR timer = SetTimer(nullptr, 0, 50, nullptr);
     bool result = PromptPassword(password);
+    KillTimer(nullptr, timer);
     Application().OnIdle = nullptr;
     return result;
   }
