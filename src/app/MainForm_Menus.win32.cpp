@@ -154,17 +154,7 @@ void TForm_Main::CreateHelpMenu() {
 
 void TForm_Main::BuildLanguageMenu() {
   MI_Language->Clear();
-  for (const TLanguageMenuItem& entry : LanguageManager.MenuItems()) {
-    if (entry.Caption == "-") {
-      MI_Language->Add({.Caption = "-"});
-      continue;
-    }
-    auto click = [tag = entry.Tag, how = entry.HowToTranslate] {
-      how ? LanguageManager.HowToTranslateClicked() : LanguageManager.MenuItemClicked(tag);
-    };
-    TMenuItem& item = MI_Language->Add({.Caption = entry.Caption, .OnClick = click, .Tag = entry.Tag});
-    item.Action().SetChecked(entry.Checked);
-  }
+  LanguageManager.FillMenu(*MI_Language, nullptr);
 }
 
 void TForm_Main::CreateTrayMenu() {
