@@ -27,14 +27,23 @@ protected:
 
   // Runs PromptPassword, acting in its form once it is up.
   bool Prompt(std::string& password, const std::function<void(TForm_Password&)>& act) {
+    bool acted = false;
+    ULONGLONG giveUp = 0;
     Application().OnIdle = [&] {
       // Found among the thread's windows rather than as the active one: under Wine a window of a
       // process that an earlier test ended may keep the activation from reaching it.
       TForm_Password* form = nullptr;
       EnumThreadWindows(GetCurrentThreadId(), FindShownPrompt, reinterpret_cast<LPARAM>(&form));
       if (!form) return;
-      Application().OnIdle = nullptr;
+      if (acted) {
+        // A prompt that the action did not end fails the test instead of hanging it.
+        if (GetTickCount64() > giveUp) form->SetModalResult(mrCancel);
+        return;
+      }
+      acted = true;
+      giveUp = GetTickCount64() + 20000;
       // As the user's click on it would.
+      SetForegroundWindow(form->Handle());
       SetActiveWindow(form->Handle());
       Shown = form->Handle();
       act(*form);
@@ -62,9 +71,9 @@ TEST_F(TPasswordFormTest, ReturnsTheTypedTextOnlyWhenConfirmed) {
     const char* Password;
   } cases[] = {
       {"OK", [](TForm_Password& f) { SendMessageW(f.Button_OK.Handle(), BM_CLICK, 0, 0); }, true, "s3cret \xC3\xA4"},
-      {"Enter", [](TForm_Password&) { PostKey(VK_RETURN); }, true, "s3cret \xC3\xA4"},
+      {"Enter", [](TForm_Password& f) { PostKey(VK_RETURN, f.Edit_Password.Handle()); }, true, "s3cret \xC3\xA4"},
       {"Cancel", [](TForm_Password& f) { SendMessageW(f.Button_Cancel.Handle(), BM_CLICK, 0, 0); }, false, ""},
-      {"Escape", [](TForm_Password&) { PostKey(VK_ESCAPE); }, false, ""},
+      {"Escape", [](TForm_Password& f) { PostKey(VK_ESCAPE, f.Edit_Password.Handle()); }, false, ""},
       {"caption's close button", [](TForm_Password& f) { PostMessageW(f.Handle(), WM_CLOSE, 0, 0); }, false, ""},
   };
   for (const auto& c : cases) {
