@@ -437,7 +437,7 @@ TEST_F(TOptionsFormTest, EnterInAnyEditSavesAndEscapeCancels) {
     int result = ShowModalAndThen(*Form, [&] {
       Click(Form->CB_AlwaysOnTop);
       Focus(*c.Focus);
-      PostKey(c.Key);
+      PostKey(c.Key, c.Focus->Handle());
     });
     EXPECT_EQ(result, c.Result);
     EXPECT_EQ(AlwaysOnTop, c.Result == mrOK);
