@@ -180,9 +180,6 @@ TForm_Alarm::TForm_Alarm() {
           .Position = TFormPosition::ScreenCenter,
           .ShowInTaskBar = true,
           .TopMost = true});
-  // It stands on the task bar by itself, so its button shows the program's icon.
-  SendMessageW(Handle(), WM_SETICON, ICON_BIG,
-               reinterpret_cast<LPARAM>(Application().Icon(SystemMetricForDpi(SM_CXICON, Dpi()))));
   Now = [] {
     SYSTEMTIME time;
     GetLocalTime(&time);

@@ -41,9 +41,6 @@ TForm_Message::TForm_Message() {
           .MaximizeBox = false,
           .Position = TFormPosition::ScreenCenter,
           .ShowInTaskBar = true});
-  // It stands on the task bar by itself, so its button shows the program's icon.
-  SendMessageW(Handle(), WM_SETICON, ICON_BIG,
-               reinterpret_cast<LPARAM>(Application().Icon(SystemMetricForDpi(SM_CXICON, Dpi()))));
 
   // Created in the order of the tab stops: the text, then the buttons row by row.
   Memo_Message.Create({.Parent = this, .Name = "Memo_Message", .Multiline = true, .ReadOnly = true});

@@ -12,8 +12,6 @@ TForm_Password::TForm_Password() {
           .Position = TFormPosition::ScreenCenter,
           // It may be the only window of the program on the screen (the main window hidden).
           .ShowInTaskBar = true});
-  SendMessageW(Handle(), WM_SETICON, ICON_BIG,
-               reinterpret_cast<LPARAM>(Application().Icon(SystemMetricForDpi(SM_CXICON, Dpi()))));
   SetText(Application().Title() + " - " + Text());
   Label_EnterPassword.Create({.Parent = this, .Name = "Label_EnterPassword", .Caption = "&Enter the password:"});
   Edit_Password.Create({.Parent = this, .Name = "Edit_Password", .Password = true});

@@ -183,6 +183,10 @@ void TForm::Create(const TCreateArgs& args) {
     DeleteMenu(system, SC_SIZE, MF_BYCOMMAND);
     DeleteMenu(system, SC_MAXIMIZE, MF_BYCOMMAND);
     DeleteMenu(system, SC_RESTORE, MF_BYCOMMAND);
+    // A dialog with a task-bar button of its own shows the program's icon there.
+    if (args.ShowInTaskBar)
+      SendMessageW(Handle(), WM_SETICON, ICON_BIG,
+                   reinterpret_cast<LPARAM>(Application().Icon(SystemMetricForDpi(SM_CXICON, Dpi()))));
   } else {
     SendMessageW(Handle(), WM_SETICON, ICON_BIG,
                  reinterpret_cast<LPARAM>(Application().Icon(SystemMetricForDpi(SM_CXICON, Dpi()))));
