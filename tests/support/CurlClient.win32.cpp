@@ -6,6 +6,7 @@
 #include "lib/Utf8.h"
 #include "lib/WinApi.win32.h"
 #include "services/uProcessUtils.h"
+#include "support/HelperPrograms.h"
 
 namespace {
 
@@ -36,7 +37,9 @@ THttpAnswer TCurlClient::Fetch(const std::string& url, const std::vector<std::st
                                         "-D", FFolder + "headers", "-w", "%{http_code}"};
   arguments.insert(arguments.end(), options.begin(), options.end());
   arguments.push_back(url);
-  RunExecutable("Z:\\bin\\sh", "", arguments, false);
+  arguments.insert(arguments.begin(), "Z:\\bin\\sh");
+  // A helper starts it: see tests/helpers/start_host_program.cpp for why not this process.
+  RunExecutable(HelperProgramPath("start_host_program"), "", arguments, true);
   for (int i = 0; i < 1400 && GetFileAttributesW(status.c_str()) == INVALID_FILE_ATTRIBUTES; ++i) Sleep(50);
   THttpAnswer answer;
   std::string code = ReadFile("status");
