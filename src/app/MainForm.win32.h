@@ -169,8 +169,8 @@ protected:
   LRESULT WndProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
 private:
-  // The list that holds a row just added or edited takes the keyboard focus.
-  void FocusNewRow(TListView& list, int row);
+  // A row just added or edited is selected, and the list that holds it takes the keyboard focus.
+  void SelectNewRow(TListView& list, int row);
   class TListsLayout;
 
   void CreateControls();

@@ -106,16 +106,14 @@ void TForm_Main::AddEvent(TRowInsertPosition position) {
   FItems.SetupAddEvent();
   if (FItems.ShowModal() == mrCancel) return;
   int row = AddEventRow(FItems.GetEvent(), InsertIndexFor(LV_Events.Selected(), position));
-  SelectListViewItem(LV_Events, row, true);
-  FocusNewRow(LV_Events, row);
+  SelectNewRow(LV_Events, row);
 }
 
 void TForm_Main::AddAction(TRowInsertPosition position) {
   FItems.SetupAddAction();
   if (FItems.ShowModal() == mrCancel) return;
   int row = AddActionRow(FItems.GetAction(), InsertIndexFor(LV_Actions.Selected(), position));
-  SelectListViewItem(LV_Actions, row, true);
-  FocusNewRow(LV_Actions, row);
+  SelectNewRow(LV_Actions, row);
 }
 
 void TForm_Main::EditEvent() {
@@ -128,8 +126,7 @@ void TForm_Main::EditEvent() {
   if (!edited) return;
   LV_Events.DeleteItem(index);
   int row = AddEventRow(edited, index);
-  SelectListViewItem(LV_Events, row, true);
-  FocusNewRow(LV_Events, row);
+  SelectNewRow(LV_Events, row);
 }
 
 void TForm_Main::EditAction() {
@@ -142,11 +139,11 @@ void TForm_Main::EditAction() {
   if (!edited) return;
   LV_Actions.DeleteItem(index);
   int row = AddActionRow(edited, index);
-  SelectListViewItem(LV_Actions, row, true);
-  FocusNewRow(LV_Actions, row);
+  SelectNewRow(LV_Actions, row);
 }
 
-void TForm_Main::FocusNewRow(TListView& list, int row) {
+void TForm_Main::SelectNewRow(TListView& list, int row) {
+  SelectListViewItem(list, row, true);
   // The keys that follow (Delete, Enter) must act on the list that holds the new row, not on the
   // one that had the focus when the command came (F3 from the event list adds an action).
   if (row >= 0) SetActiveControl(&list);

@@ -9,6 +9,18 @@
 
 namespace {
 
+// A new 32-bit bitmap of width × height pixels, wholly clear, whose pixels (rows from the top)
+// Pixels then points at.
+HBITMAP ClearBitmap(int width, int height, uint32_t*& pixels) {
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  pixels = static_cast<uint32_t*>(bits);
+  if (bitmap) std::fill(pixels, pixels + static_cast<size_t>(width) * height, 0u);
+  return bitmap;
+}
+
 // A new icon of size × size pixels showing the picture as large as fits, centred on a clear
 // ground; nearest-neighbour scaling keeps a small picture's edges sharp.
 HICON IconOfPicture(const TRgbaImage& picture, int size) {
@@ -19,15 +31,11 @@ HICON IconOfPicture(const TRgbaImage& picture, int size) {
   if (picture.Width >= picture.Height) height = std::max(1, size * picture.Height / picture.Width);
   else width = std::max(1, size * picture.Width / picture.Height);
   int left = (size - width) / 2, top = (size - height) / 2;
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 32, BI_RGB};
-  void* bits = nullptr;
-  HBITMAP color = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  uint32_t* pixels = nullptr;
+  HBITMAP color = ClearBitmap(size, size, pixels);
   HBITMAP mask = CreateBitmap(size, size, 1, 1, nullptr);
   HICON icon = nullptr;
   if (color && mask) {
-    auto* pixels = static_cast<uint32_t*>(bits);
-    std::fill(pixels, pixels + size * size, 0u);
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x) {
         const uint8_t* rgba = &picture.Pixels[(static_cast<size_t>(y * picture.Height / height) * picture.Width +
@@ -62,15 +70,11 @@ HBITMAP TransparencyMask(HBITMAP picture) {
 HBITMAP TImageList::Strip(int size) const {
   if (FLoaders.empty()) return nullptr;
   int width = size * Count();
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -size, 1, 32, BI_RGB};
-  void* bits = nullptr;
+  uint32_t* pixels = nullptr;
   HDC dc = CreateCompatibleDC(nullptr);
-  HBITMAP strip = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HBITMAP strip = ClearBitmap(width, size, pixels);
   if (strip) {
     HGDIOBJ old = SelectObject(dc, strip);
-    auto* pixels = static_cast<uint32_t*>(bits);
-    std::fill(pixels, pixels + static_cast<size_t>(width) * size, 0u);
     for (int i = 0; i < Count(); ++i)
       if (HICON icon = FLoaders[i](size)) {
         DrawIconEx(dc, i * size, 0, icon, size, size, 0, nullptr, DI_NORMAL);
@@ -142,11 +146,9 @@ HBITMAP TImageList::MenuBitmap(int index, int dpi) {
   HBITMAP& bitmap = FBitmaps[{index, dpi}];
   if (bitmap) return bitmap;
   int size = Size(dpi);
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 32, BI_RGB};
-  void* bits = nullptr;
+  uint32_t* pixels = nullptr;
   HDC dc = CreateCompatibleDC(nullptr);
-  bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  bitmap = ClearBitmap(size, size, pixels);
   if (bitmap) {
     HGDIOBJ old = SelectObject(dc, bitmap);
     if (HICON icon = Icon(index, size)) {
@@ -167,16 +169,13 @@ void TImageList::Draw(HDC dc, int index, int x, int y, int size, bool enabled) c
     DestroyIcon(icon);
     return;
   }
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 32, BI_RGB};
-  void* bits = nullptr;
+  uint32_t* pixels = nullptr;
   HDC memory = CreateCompatibleDC(dc);
-  HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HBITMAP bitmap = ClearBitmap(size, size, pixels);
   if (bitmap) {
     HGDIOBJ old = SelectObject(memory, bitmap);
     DrawIconEx(memory, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
     // The premultiplied pixels become grey at half their opacity.
-    auto* pixels = static_cast<uint32_t*>(bits);
     for (int i = 0; i < size * size; ++i) {
       uint32_t pixel = pixels[i];
       uint32_t grey = (((pixel >> 16) & 0xFF) * 30 + ((pixel >> 8) & 0xFF) * 59 + (pixel & 0xFF) * 11) / 200;

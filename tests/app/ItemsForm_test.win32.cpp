@@ -49,6 +49,20 @@ protected:
     return seen;
   }
 
+  // Every action type, then every event type, clicked in the dialog set up for it; then Check.
+  void ForEachType(const std::function<void(const std::string& name)>& check) {
+    for (bool events : {false, true}) {
+      if (events) Form->SetupAddEvent();
+      else Form->SetupAddAction();
+      const auto count = events ? EventTypes.size() : ActionTypes.size();
+      for (size_t i = 0; i < count; ++i) {
+        std::string name = events ? EventTypes[i]->Name() : ActionTypes[i]->Name();
+        ClickType(name);
+        check(name);
+      }
+    }
+  }
+
   // A click on the type of that name in the list, as the user makes it.
   void ClickType(const std::string& name) {
     HWND list = Form->ListBox_Items.Handle();
@@ -279,16 +293,7 @@ void ExpectTidy(HWND window, const std::string& where) {
 
 TEST_F(TItemsFormTest, EveryFrameFitsTheDialogWithoutOverlapsAtEachDpi) {
   auto checkAll = [&](const std::string& dpi) {
-    for (bool events : {false, true}) {
-      if (events) Form->SetupAddEvent();
-      else Form->SetupAddAction();
-      const auto count = events ? EventTypes.size() : ActionTypes.size();
-      for (size_t i = 0; i < count; ++i) {
-        std::string name = events ? EventTypes[i]->Name() : ActionTypes[i]->Name();
-        ClickType(name);
-        ExpectTidy(Form->Handle(), name + " at " + dpi);
-      }
-    }
+    ForEachType([&](const std::string& name) { ExpectTidy(Form->Handle(), name + " at " + dpi); });
   };
   ShowModalAndThen(*Form, [&] {
     int dpi = Form->Dpi();
@@ -321,21 +326,14 @@ TEST_F(TItemsFormTest, DialogTextsGoThroughTheFormTextPaths) {
 // ends at the buttons.
 TEST_F(TItemsFormTest, TabGoesThroughTheListTheFrameAndTheButtonsInReadingOrder) {
   ShowModalAndThen(*Form, [&] {
-    for (bool events : {false, true}) {
-      if (events) Form->SetupAddEvent();
-      else Form->SetupAddAction();
-      const auto count = events ? EventTypes.size() : ActionTypes.size();
-      for (size_t i = 0; i < count; ++i) {
-        std::string name = events ? EventTypes[i]->Name() : ActionTypes[i]->Name();
-        SCOPED_TRACE(name);
-        ClickType(name);
-        std::vector<HWND> cycle = ExpectTabOrderFollowsLayout(Form->Handle());
-        ASSERT_GE(cycle.size(), 3u);
-        EXPECT_EQ(cycle.front(), Form->ListBox_Items.Handle());
-        EXPECT_EQ(cycle.end()[-2], Form->BitBtn_Save.Handle());
-        EXPECT_EQ(cycle.end()[-1], Form->BitBtn_Cancel.Handle());
-      }
-    }
+    ForEachType([&](const std::string& name) {
+      SCOPED_TRACE(name);
+      std::vector<HWND> cycle = ExpectTabOrderFollowsLayout(Form->Handle());
+      ASSERT_GE(cycle.size(), 3u);
+      EXPECT_EQ(cycle.front(), Form->ListBox_Items.Handle());
+      EXPECT_EQ(cycle.end()[-2], Form->BitBtn_Save.Handle());
+      EXPECT_EQ(cycle.end()[-1], Form->BitBtn_Cancel.Handle());
+    });
     Form->SetModalResult(mrCancel);
   });
 }

@@ -113,6 +113,19 @@ protected:
     return action;
   }
 
+  // The main window's items: one countdown of the seconds, and with it a lock action.
+  void SetCountdown(int seconds) {
+    TZeEvents events;
+    events.push_back(Countdown(seconds));
+    Form->SetEvents(events);
+  }
+  void SetCountdownAndLock(int seconds) {
+    SetCountdown(seconds);
+    TZeActions actions;
+    actions.push_back(ActionOf("Lock"));
+    Form->SetActions(actions);
+  }
+
   // The rows as the list shows them: the cells of each row joined by "|", rows by "/".
   static std::string Rows(const TListView& list) {
     std::string rows;

@@ -51,9 +51,7 @@ protected:
 
   // A preset of one countdown under the name, made through the window's own save.
   void MakePreset(const std::string& name, int seconds = 3600) {
-    TZeEvents events;
-    events.push_back(Countdown(seconds));
-    Form->SetEvents(events);
+    SetCountdown(seconds);
     SavePreset(name, false);
   }
   std::vector<std::string> LoadCaptions() {
@@ -200,12 +198,7 @@ TEST_F(MainFormCommandsTest, TheTraysActionsSubmenuRunsTheQuickActions) {
 
 TEST_F(MainFormCommandsTest, ExportCopiesTheListsAndTheWholeConfigurationAsText) {
   CreateForm();
-  TZeEvents events;
-  events.push_back(Countdown(10));
-  Form->SetEvents(events);
-  TZeActions actions;
-  actions.push_back(ActionOf("Lock"));
-  Form->SetActions(actions);
+  SetCountdownAndLock(10);
   std::string event = Form->LV_Events.ItemText(0, 0) + ": " + Form->LV_Events.ItemText(0, 1);
   std::string action = Form->ActionRowText(0);
   EXPECT_EQ(Form->EventRowText(0), event);
@@ -291,12 +284,7 @@ TEST_F(MainFormCommandsTest, TheLaunchAsksThePasswordOnlyForAWindowToShow) {
 
 TEST_F(MainFormCommandsTest, SleepStopsAndWakingStartsAgainAsTheSettingsAsk) {
   CreateForm();
-  TZeEvents events;
-  events.push_back(Countdown(3600));
-  Form->SetEvents(events);
-  TZeActions actions;
-  actions.push_back(ActionOf("Lock"));
-  Form->SetActions(actions);
+  SetCountdownAndLock(3600);
   ASSERT_NE(Form->PowerMonitor(), nullptr);
   HWND monitor = reinterpret_cast<HWND>(Form->PowerMonitor()->WindowHandle());
   auto broadcast = [&](WPARAM event) {
@@ -366,9 +354,7 @@ TEST_F(MainFormCommandsTest, TheWebInterfacesCommandsRunOnlyWhatIsRegisteredOrLi
 
 TEST_F(MainFormCommandsTest, WhileHiddenTheStatusTimerRestsAndTheTrayHintIsBroughtUpToDateOnHover) {
   CreateForm().Show();
-  TZeEvents events;
-  events.push_back(Countdown(3600));
-  Form->SetEvents(events);
+  SetCountdown(3600);
   Form->Dispatcher().Start(sfQuiet);
   EXPECT_TRUE(Form->Timer_Status.Enabled());
   Form->Hide();

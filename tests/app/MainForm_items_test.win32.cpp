@@ -154,9 +154,7 @@ TEST_F(MainFormItemsTest, EditingReplacesTheRowInPlaceAndCancelLeavesIt) {
 // Keys after an add or edit act on the list of the new row: Delete right after F3 from the event
 // list removes the new action, not the event that was selected.
 TEST_F(MainFormItemsTest, AfterAnAddOrEditTheListOfTheNewRowHasTheFocus) {
-  TZeEvents events;
-  events.push_back(Countdown(10));
-  Form->SetEvents(events);
+  SetCountdown(10);
   SelectListViewItem(Form->LV_Events, 0, true);
   Form->LV_Events.SetFocus();
 
@@ -189,9 +187,7 @@ TEST_F(MainFormItemsTest, AfterAnAddOrEditTheListOfTheNewRowHasTheFocus) {
 }
 
 TEST_F(MainFormItemsTest, WhileMonitoringRunsTheListsOpenNoDialog) {
-  TZeEvents events;
-  events.push_back(Countdown(3600));
-  Form->SetEvents(events);
+  SetCountdown(3600);
   PressKey(Form->LV_Events.Handle(), VK_F5);
   ASSERT_TRUE(Planner->IsActive());
   SelectListViewItem(Form->LV_Events, 0, true);

@@ -27,9 +27,7 @@ TEST_F(MainFormTest, PicturesOfTheMenus) {
   if (!folder) GTEST_SKIP() << "ZENTRIO_SHOTS is not set";
   CreateForm().Show();
   SetWindowPos(Form->Handle(), nullptr, 10, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  TZeEvents events;
-  events.push_back(Countdown(90));
-  Form->SetEvents(events);
+  SetCountdown(90);
   Form->SetActions({});
   MessageLoop().ProcessMessages();
   std::string prefix = std::string(folder) + "\\main-" + std::to_string(Form->Dpi()) + "-";

@@ -46,9 +46,7 @@ TEST_F(MainFormTest, TheTrayIconComesAfterTheFirstPaintOrWithTheFirstBalloon) {
   Tray.Added = 0;
   ShowTrayMessages = true;
   Form = std::make_unique<TForm_Main>(*Items, Tray);
-  TZeEvents events;
-  events.push_back(Countdown(3600));
-  Form->SetEvents(events);
+  SetCountdown(3600);
   Form->Dispatcher().Start(sfQuiet);
   EXPECT_EQ(Tray.Added, 1);
   EXPECT_EQ(Tray.Balloons, (std::vector<std::string>{"Events have been started."}));
@@ -167,12 +165,7 @@ TEST_F(MainFormTest, TheListMenuOffersWhatTheSelectionAllows) {
 TEST_F(MainFormTest, StartShowsTheRunAndStopEndsIt) {
   PreventSystemSleepWhileRunning = true;
   CreateForm().Show();
-  TZeEvents events;
-  events.push_back(Countdown(3600));
-  Form->SetEvents(events);
-  TZeActions actions;
-  actions.push_back(ActionOf("Lock"));
-  Form->SetActions(actions);
+  SetCountdownAndLock(3600);
   HWND list = Form->LV_Events.Handle();
 
   PressKey(list, VK_F5);
@@ -218,12 +211,7 @@ TEST_F(MainFormTest, AFinishedRunKeepsTheActionStatusesAndLetsTheComputerSleep) 
   };
   PreventSystemSleepWhileRunning = true;
   CreateForm().Show();
-  TZeEvents events;
-  events.push_back(Countdown(1));
-  Form->SetEvents(events);
-  TZeActions actions;
-  actions.push_back(ActionOf("Lock"));
-  Form->SetActions(actions);
+  SetCountdownAndLock(1);
   for (const auto& c : cases) {
     ShowTrayMessages = c.balloons;
     Tray.Balloons.clear();
@@ -293,9 +281,7 @@ TEST_F(MainFormTest, MinimisingHidesAndTheTrayBringsBackThePreviousState) {
 TEST_F(MainFormTest, StartingHidesTheWindowWhenTheSettingAsks) {
   MinimizeOnEventsStart = true;
   CreateForm().Show();
-  TZeEvents events;
-  events.push_back(Countdown(3600));
-  Form->SetEvents(events);
+  SetCountdown(3600);
   PressKey(Form->LV_Events.Handle(), VK_F5);
   EXPECT_TRUE(Planner->IsActive());
   EXPECT_FALSE(IsWindowVisible(Form->Handle()));
@@ -321,9 +307,7 @@ TEST_F(MainFormTest, ThePlacementComesFromTheSettingsAndGoesBackOnClose) {
   // Both lists share the room equally.
   EXPECT_EQ(Form->LV_Events.Bounds().Height, Form->LV_Actions.Bounds().Height);
 
-  TZeEvents events;
-  events.push_back(Countdown(77));
-  Form->SetEvents(events);
+  SetCountdown(77);
   Form->SetBounds({90, 80, 640, 500});
   Form->LV_Events.SetColumnWidth(2, 150);
   PostMessageW(Form->Handle(), WM_CLOSE, 0, 0);

@@ -732,12 +732,7 @@ TEST_F(MainFormTest, OptionsSaveAppliesTheTrayIconTheTablesFontAndTheExpanderAtO
 TEST_F(MainFormTest, OptionsSaveChangesTheKeepAwakeRequestOfARunningPlanner) {
   PreventSystemSleepWhileRunning = false;
   CreateForm().Show();
-  TZeEvents events;
-  events.push_back(Countdown(3600));
-  Form->SetEvents(events);
-  TZeActions actions;
-  actions.push_back(ActionOf("Lock"));
-  Form->SetActions(actions);
+  SetCountdownAndLock(3600);
   PressKey(Form->LV_Events.Handle(), VK_F5);
   ASSERT_TRUE(Planner->IsActive());
   EXPECT_FALSE(KeepAwakeActive());

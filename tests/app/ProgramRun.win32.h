@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "helpers/MainWindowOf.h"
 #include "lib/Files.h"
 #include "lib/Utf8.h"
 #include "lib/WinApi.win32.h"
@@ -15,28 +16,9 @@
 #include "support/HelperPrograms.h"
 #include "support/TempFolder.h"
 
-struct TWindowSearch {
-  DWORD ProcessId;
-  HWND Found = nullptr;
-};
-
-inline BOOL CALLBACK FindMainWindow(HWND window, LPARAM data) {
-  auto* search = reinterpret_cast<TWindowSearch*>(data);
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  // The main window is the one with the menu bar (a message box has the same title).
-  if (process == search->ProcessId && IsWindowVisible(window) && GetMenu(window)) {
-    search->Found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 inline HWND WaitForMainWindow(DWORD processId) {
   for (int i = 0; i < 400; ++i) {
-    TWindowSearch search{processId};
-    EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&search));
-    if (search.Found) return search.Found;
+    if (HWND window = MainWindowOf(processId)) return window;
     Sleep(50);
   }
   return nullptr;

@@ -10,25 +10,7 @@
 #include <cstdio>
 #include <string>
 
-namespace {
-
-struct TSearch {
-  DWORD ProcessId;
-  HWND Found = nullptr;
-};
-
-BOOL CALLBACK FindMainWindow(HWND window, LPARAM data) {
-  auto* search = reinterpret_cast<TSearch*>(data);
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  if (process == search->ProcessId && IsWindowVisible(window) && GetMenu(window)) {
-    search->Found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-}  // namespace
+#include "MainWindowOf.h"
 
 int main() {
   int count = 0;
@@ -45,24 +27,24 @@ int main() {
     return 100;
   }
   CloseHandle(process.hThread);
-  TSearch search{process.dwProcessId};
-  for (int i = 0; i < 600 && !search.Found; ++i) {
+  HWND window = nullptr;
+  for (int i = 0; i < 600 && !window; ++i) {
     if (WaitForSingleObject(process.hProcess, 100) != WAIT_TIMEOUT) break;
-    EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&search));
+    window = MainWindowOf(process.dwProcessId);
   }
-  if (!search.Found) {
+  if (!window) {
     std::fprintf(stderr, "no main window appeared\n");
     TerminateProcess(process.hProcess, 101);
     CloseHandle(process.hProcess);
     return 101;
   }
   wchar_t title[256] = {};
-  GetWindowTextW(search.Found, title, 256);
+  GetWindowTextW(window, title, 256);
   char utf8[1024] = {};
   WideCharToMultiByte(CP_UTF8, 0, title, -1, utf8, sizeof utf8, nullptr, nullptr);
   std::printf("main window: %s\n", utf8);
   std::fflush(stdout);
-  PostMessageW(search.Found, WM_CLOSE, 0, 0);
+  PostMessageW(window, WM_CLOSE, 0, 0);
   DWORD code = 102;
   if (WaitForSingleObject(process.hProcess, 30000) == WAIT_OBJECT_0) GetExitCodeProcess(process.hProcess, &code);
   else TerminateProcess(process.hProcess, 102);
