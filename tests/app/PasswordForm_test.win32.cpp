@@ -30,8 +30,7 @@ protected:
     bool acted = false;
     ULONGLONG giveUp = 0;
     Application().OnIdle = [&] {
-      // Found among the thread's windows rather than as the active one: under Wine a window of a
-      // process that an earlier test ended may keep the activation from reaching it.
+      // PromptPassword makes the prompt itself: it is found among the thread's windows.
       TForm_Password* form = nullptr;
       EnumThreadWindows(GetCurrentThreadId(), FindShownPrompt, reinterpret_cast<LPARAM>(&form));
       if (!form) return;
@@ -42,9 +41,6 @@ protected:
       }
       acted = true;
       giveUp = GetTickCount64() + 20000;
-      // As the user's click on it would.
-      SetForegroundWindow(form->Handle());
-      SetActiveWindow(form->Handle());
       Shown = form->Handle();
       act(*form);
     };

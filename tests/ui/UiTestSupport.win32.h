@@ -13,10 +13,8 @@
 #include "ui/Forms.win32.h"
 
 // Runs the action once the modal loop has settled (at its first idle pass), then shows the form
-// modally and returns its result. The form is brought to the front first, as the user's click on
-// it would: under Wine a window that an earlier test's process left in front can keep the
-// activation, and so the keys, from it. A form that the action leaves open fails the test after
-// 20 s instead of hanging it; a timer keeps the idle passes coming meanwhile.
+// modally and returns its result. A form that the action leaves open fails the test after 20 s
+// instead of hanging it; a timer keeps the idle passes coming meanwhile.
 inline int ShowModalAndThen(TForm& form, std::function<void()> action) {
   bool acted = false;
   ULONGLONG giveUp = 0;
@@ -31,8 +29,6 @@ inline int ShowModalAndThen(TForm& form, std::function<void()> action) {
     }
     acted = true;
     giveUp = GetTickCount64() + 20000;
-    SetForegroundWindow(form.Handle());
-    SetActiveWindow(form.Handle());
     action();
   };
   UINT_PTR timer = SetTimer(nullptr, 0, 100, nullptr);
