@@ -70,7 +70,7 @@ void TTimerEx::UpdateTimer() {
 
 uint32_t TimerIntervalMs(int64_t seconds) {
   if (seconds <= 0) return 0;
-  return seconds >= kMaxTimerIntervalMs / 1000 ? kMaxTimerIntervalMs : static_cast<uint32_t>(seconds * 1000);
+  return seconds > kMaxTimerIntervalMs / 1000 ? kMaxTimerIntervalMs : static_cast<uint32_t>(seconds * 1000);
 }
 
 std::string GetUserActivityEngineName(TUserActivityEngine engine) {
