@@ -249,7 +249,7 @@ void TForm_Main::InitForm() {
   // it is added once the window has painted.
   PostMessageW(Handle(), kMsgCompleteLaunch, 0, 0);
   GetEnvironmentVariableExpander().SetEnabled(ExpandEnvironmentVariablesSetting);
-  GuiCommands().SetWakeUp([window = Handle()] { PostMessageW(window, kMsgGuiCommands, 0, 0); });
+  GuiCommands().SetWakeUp([window = Handle()] { return PostMessageW(window, kMsgGuiCommands, 0, 0) != FALSE; });
   FPreviousHolder = SetConfigurationHolder(this);
   LoadDefaultPreset(SaveAndLoadDefaultPreset);
   SetRunningState(false);

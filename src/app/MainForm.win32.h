@@ -116,11 +116,14 @@ public:
   TPowerEventMonitor* PowerMonitor() const { return FPowerMonitor.get(); }
   // What the web interface asks for, through the GUI command queue. A quick action runs only
   // when it is registered and a preset loads only when it is listed: nothing from outside
-  // becomes part of a path.
+  // becomes part of a path. A preset stops the planner at once, but while a modal window of the
+  // program is open (the window is disabled: the items dialog may be editing a row) it loads
+  // and starts only once that window has closed.
   void WMRunQuickAction(const std::string& id);
   void WMStartPreset(const std::string& name);
   void WMCloseApplication() { Action_Exit.Execute(); }
-  // Carries out what the queue holds; the queue's wake-up message calls it.
+  // Carries out the presets that waited for a modal window, then what the queue holds; the
+  // queue's wake-up message calls it, and so does the window when it is enabled again.
   void DrainGuiCommands();
 
   void NewProject();
@@ -230,6 +233,7 @@ private:
   bool FPromptOpen = false;
   bool FRunning = false;
   std::unique_ptr<TPowerEventMonitor> FPowerMonitor;
+  std::vector<std::string> FWaitingPresets;  // asked for while a modal window was open
   bool FLaunchCompleted = false;
   int FTrayImage = -1;
   TWindowState FLastWindowState = TWindowState::Normal;

@@ -1,6 +1,7 @@
 // The main window's commands: export, New Project and New Instance, the web interface, the
 // languages, the power broadcasts and what the web interface's thread asks for.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/MainForm.win32.h"
@@ -118,12 +119,23 @@ void TForm_Main::WMRunQuickAction(const std::string& id) {
 
 void TForm_Main::WMStartPreset(const std::string& name) {
   FDispatcher.Stop();
-  if (!IsListedPresetName(name) || !FDispatcher.MayLoadPreset()) return;
+  if (!IsListedPresetName(name)) return;
+  // The modal window works on the rows as they stand (an edit puts its item back at the row it
+  // opened): they are replaced only once it has closed.
+  if (!IsWindowEnabled(Handle())) {
+    FWaitingPresets.push_back(name);
+    return;
+  }
+  if (!FDispatcher.MayLoadPreset()) return;
   if (LoadPreset(name)) FDispatcher.Start(sfQuiet);
 }
 
 void TForm_Main::DrainGuiCommands() {
-  for (const TGuiCommand& command : GuiCommands().Drain()) {
+  std::vector<std::string> waiting = std::exchange(FWaitingPresets, {});
+  std::vector<TGuiCommand> commands;
+  for (std::string& name : waiting) commands.push_back({TGuiCommandKind::StartPreset, std::move(name)});
+  for (TGuiCommand& command : GuiCommands().Drain()) commands.push_back(std::move(command));
+  for (const TGuiCommand& command : commands) {
     // A failing command is reported on its own; the ones after it still run.
     try {
       switch (command.Kind) {

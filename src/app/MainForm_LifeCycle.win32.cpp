@@ -89,6 +89,11 @@ LRESULT TForm_Main::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     case kMsgGuiCommands:
       DrainGuiCommands();
       return 0;
+    case WM_ENABLE:
+      // A modal window has closed: the presets that waited for it run once its caller is done
+      // with its result.
+      if (wParam && !FWaitingPresets.empty()) PostMessageW(Handle(), kMsgGuiCommands, 0, 0);
+      break;
     case WM_SHOWWINDOW:
       UpdateStatusTimer(wParam != 0);
       break;

@@ -9,8 +9,10 @@ namespace {
 
 // Marks our texts among the WM_COPYDATA that any program may send to the window.
 constexpr ULONG_PTR kTextMark = 0x5A54584D;
-// Longer texts are dropped: the channel carries short requests only.
+// Longer texts are refused: the channel carries short requests only.
 constexpr DWORD kMaxTextBytes = 64 * 1024;
+// Texts beyond these are refused too, so that a program on the desktop cannot fill the master.
+constexpr size_t kMaxQueuedTexts = 16;
 constexpr UINT kDeliverMessage = WM_APP + 0x1F0;
 constexpr UINT kSendTimeoutMs = 10000;
 constexpr int kFindAttempts = 40;
@@ -110,15 +112,20 @@ LRESULT CALLBACK TAppCommunicator::WindowProc(HWND window, UINT message, WPARAM 
   if (self && message == WM_COPYDATA) {
     // The sender's memory is ours only during this call: the text is copied.
     const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-    if (!data || data->dwData != kTextMark || data->cbData > kMaxTextBytes || (data->cbData && !data->lpData))
+    if (!data || data->dwData != kTextMark || data->cbData > kMaxTextBytes || (data->cbData && !data->lpData) ||
+        self->FQueue.size() >= kMaxQueuedTexts)
       return FALSE;
     try {
       self->FQueue.emplace_back(static_cast<const char*>(data->lpData), data->cbData);
     } catch (...) {
       return FALSE;
     }
-    // Delivered later from the loop: the sender waits for this answer, not for the handler.
-    PostMessageW(window, kDeliverMessage, 0, 0);
+    // Delivered later from the loop: the sender waits for this answer, not for the handler. A text
+    // that no message will deliver is refused, not left waiting.
+    if (!PostMessageW(window, kDeliverMessage, 0, 0)) {
+      self->FQueue.pop_back();
+      return FALSE;
+    }
     return TRUE;
   }
   if (self && message == kDeliverMessage) {

@@ -25,8 +25,9 @@ public:
   // Raises Exception when the channel cannot be opened.
   void Init(const std::string& serverID, bool global);
   bool IsMaster() const { return FIsMaster; }
-  // A client's text to the master; false when no master window answered in time. A master raises
-  // Exception "Master communicator cannot send messages.".
+  // A client's text to the master; false when no master window answered in time or the master
+  // refused it (longer than 64 KiB, or 16 texts wait there already). A master raises Exception
+  // "Master communicator cannot send messages.".
   bool SendMessage(const std::string& text);
   // Hands the queued texts to OnMessage, in order; with no OnMessage they stay queued.
   void ProcessMessages();

@@ -24,9 +24,13 @@ IMasterMute& MasterMute();
 IMasterMute* SetMasterMuteOperation(IMasterMute* mute);
 
 #ifdef _WIN32
+struct IAudioEndpointVolume;
+
 bool SetMasterMute(bool mute);
 // The default render endpoint of the console role; COM is initialised for the call.
 bool CoreAudioSetMute(bool mute);
+// The endpoint's mute state set; true for every success, also S_FALSE (it was so already).
+bool SetEndpointMute(IAudioEndpointVolume& volume, bool mute);
 // The master output line of the first mixer device.
 bool MixerSetMute(bool mute);
 // The real operation: it mutes the computer.

@@ -37,7 +37,11 @@ bool CoreAudioSetMute(bool mute) {
   if (FAILED(endpoint->Activate(kIAudioEndpointVolume, CLSCTX_INPROC_SERVER, nullptr, &activated)) || !activated)
     return false;
   TComPtr<IAudioEndpointVolume> volume(static_cast<IAudioEndpointVolume*>(activated));
-  return volume->SetMute(mute ? TRUE : FALSE, nullptr) == S_OK;
+  return SetEndpointMute(*volume, mute);
+}
+
+bool SetEndpointMute(IAudioEndpointVolume& volume, bool mute) {
+  return SUCCEEDED(volume.SetMute(mute ? TRUE : FALSE, nullptr));
 }
 
 bool MixerSetMute(bool mute) {

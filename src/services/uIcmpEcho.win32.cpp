@@ -20,7 +20,9 @@ using TIcmpCloseHandle = BOOL(WINAPI*)(HANDLE);
 using TIcmpSendEcho = DWORD(WINAPI*)(HANDLE, IPAddr, LPVOID, WORD, PIP_OPTION_INFORMATION, LPVOID, DWORD, DWORD);
 
 struct TIcmpLibrary {
-  std::unique_ptr<TSystemLibrary> Library;
+  // Never freed: a ping worker may still be inside the library while the program's static
+  // objects are destroyed at its end.
+  TSystemLibrary* Library = nullptr;
   TIcmpCreateFile CreateFile = nullptr;
   TIcmpCloseHandle CloseHandle = nullptr;
   TIcmpSendEcho SendEcho = nullptr;
@@ -36,7 +38,7 @@ bool TryLoad(const wchar_t* fileName) {
   auto close = library->Function<TIcmpCloseHandle>("IcmpCloseHandle");
   auto send = library->Function<TIcmpSendEcho>("IcmpSendEcho");
   if (!create || !close || !send) return false;
-  Icmp = {std::move(library), create, close, send};
+  Icmp = {library.release(), create, close, send};
   return true;
 }
 

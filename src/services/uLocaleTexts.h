@@ -11,3 +11,6 @@ std::string ShortDateText(TDateTime value);
 std::string LongTimeText(TDateTime value);
 // The user's decimal separator ("." or ","); "." where the locale gives none.
 std::string DecimalSeparator();
+// The user's separator of the thousands ("," "." or a space, maybe none); "," where the locale
+// cannot be read.
+std::string ThousandSeparator();

@@ -8,3 +8,5 @@ std::string ShortDateText(TDateTime value) { return DateToText(value); }
 std::string LongTimeText(TDateTime value) { return DateTimeToDurationText(value - std::floor(value)); }
 
 std::string DecimalSeparator() { return "."; }
+
+std::string ThousandSeparator() { return ","; }

@@ -38,3 +38,10 @@ std::string DecimalSeparator() {
   if (!GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, text, 8) || !text[0]) return ".";
   return Narrow(text);
 }
+
+std::string ThousandSeparator() {
+  wchar_t text[8];
+  // An empty separator is the user's choice: digits not grouped.
+  if (!GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_STHOUSAND, text, 8)) return ",";
+  return Narrow(text);
+}

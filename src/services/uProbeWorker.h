@@ -62,8 +62,9 @@ public:
   using TProbe = std::function<TValue(const TProbeCancel& cancelled)>;
 
   // Made on the GUI thread, whose message loop must stay installed while the worker lives: the
-  // thread reads that loop's tick count and posts to it. Raises when no hidden window or no
-  // thread can be made.
+  // thread reads that loop's tick count and posts to it, only under the state's lock and only
+  // while not cancelled, so nothing of the owner's side is reached after the worker was
+  // destroyed. Raises when no hidden window or no thread can be made.
   TProbeThread(TProbe probe, TValue failed, THandler handler)
       : FState(std::make_shared<TState>()),
         FHandler(std::move(handler)),
@@ -119,17 +120,19 @@ private:
         continue;
       }
       state->Requested = false;
-      lock.unlock();
       TResult result;
       result.StartTick = state->Loop->TickCount64();
+      lock.unlock();
       try {
         result.Value = probe(state->Cancelled);
       } catch (...) {
         result.Value = failed;
       }
-      result.EndTick = state->Loop->TickCount64();
       lock.lock();
+      // Once cancelled, the loop (a static of the program) may be gone: it is reached only under
+      // the lock, while the owner, which cancels under it, still holds the worker.
       if (state->Cancelled) break;
+      result.EndTick = state->Loop->TickCount64();
       state->Result = result;
       // A post that cannot be queued loses this one result; the next request probes anew.
       if (!state->Loop->PostMessage(state->Window, WM_PROBE_RESULT, 0, 0)) state->Result.reset();

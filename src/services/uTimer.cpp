@@ -68,6 +68,11 @@ void TTimerEx::UpdateTimer() {
   if (FEnabled) FStartTick = loop.TickCount64();
 }
 
+uint32_t TimerIntervalMs(int64_t seconds) {
+  if (seconds <= 0) return 0;
+  return seconds > kMaxTimerIntervalMs / 1000 ? kMaxTimerIntervalMs : static_cast<uint32_t>(seconds * 1000);
+}
+
 std::string GetUserActivityEngineName(TUserActivityEngine engine) {
   switch (engine) {
     case TUserActivityEngine::uaeLastInputInfo:
@@ -111,19 +116,24 @@ TTimerInactivity::~TTimerInactivity() {
 
 bool TTimerInactivity::ReadIdleSeconds(uint32_t& seconds) {
   seconds = 0;
-  uint64_t now = MessageLoop().TickCount64();
   switch (FEngine) {
     case TUserActivityEngine::uaeLastInputInfo: {
+      // The stamp first, then the tick: an input between the two reads is then older than the
+      // tick, never newer.
       uint32_t lastInput;
       if (!InputActivitySystem().GetLastInputTick(lastInput)) return false;
+      uint64_t now = MessageLoop().TickCount64();
       // The 32-bit tick of the last input against the low 32 bits of now, modulo 2^32: right
-      // across the counter's wrap. The idle time counts from the later of it and the creation.
-      uint32_t sinceInput = static_cast<uint32_t>(now) - lastInput;
-      seconds = WholeSeconds(std::min<uint64_t>(sinceInput, now - FActivityTick));
+      // across the counter's wrap. A stamp that still reads as newer than now (a program that
+      // injects input may give its own time) is input now: it must never read as 49 days ago.
+      int32_t sinceInput = static_cast<int32_t>(static_cast<uint32_t>(now) - lastInput);
+      if (sinceInput <= 0) return true;
+      // The idle time counts from the later of the last input and the creation.
+      seconds = WholeSeconds(std::min<uint64_t>(static_cast<uint64_t>(sinceInput), now - FActivityTick));
       return true;
     }
     case TUserActivityEngine::uaeLowLevelHook:
-      seconds = WholeSeconds(now - FActivityTick);
+      seconds = WholeSeconds(MessageLoop().TickCount64() - FActivityTick);
       return true;
     case TUserActivityEngine::uaeInjectionHook:
       seconds = InputActivitySystem().LibraryElapsedTime(FLibraryStamp) / 1000;

@@ -39,6 +39,12 @@ private:
   uint64_t FStartTick = 0;
 };
 
+// The longest interval a Windows timer takes (about 24.8 days); a longer one is armed as this.
+constexpr uint32_t kMaxTimerIntervalMs = 0x7FFFFFFF;
+// Seconds between checks as a timer interval: formed in 64 bits and bounded by
+// kMaxTimerIntervalMs, so that no count of seconds wraps to a short interval. 0 for 0 or less.
+uint32_t TimerIntervalMs(int64_t seconds);
+
 // The engine's display name; empty for a value that names no engine.
 std::string GetUserActivityEngineName(TUserActivityEngine engine);
 
@@ -57,7 +63,9 @@ public:
   TUserActivityEngine Engine() const { return FEngine; }
   // False when the engine cannot tell (the system's last-input time is missing or fails).
   bool ReadIdleSeconds(uint32_t& seconds);
-  // 0 when the engine cannot tell: the user counts as active.
+  // 0 when the engine cannot tell: the user counts as active. The last-input engine also reads 0
+  // while the system's stamp reads as newer than the tick count, and for an input 2^31 ms (24.8
+  // days) or more ago, which its 32 bits cannot tell from one ahead: it errs on the late side.
   uint32_t IdleSeconds();
 
 private:

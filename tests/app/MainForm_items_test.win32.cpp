@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "MainFormFixture.win32.h"
+#include "app/uGuiCommandQueue.h"
+#include "core/uPresets.h"
 #include "frames/FrameControls.win32.h"
 #include "ui/ControlHelpers.win32.h"
 
@@ -184,6 +186,36 @@ TEST_F(MainFormItemsTest, AfterAnAddOrEditTheListOfTheNewRowHasTheFocus) {
   PressKey(Form->LV_Actions.Handle(), VK_F2);
   EXPECT_EQ(Seen, "Add Event");
   EXPECT_EQ(GetFocus(), Form->LV_Actions.Handle());
+}
+
+// A preset asked for from the web while a row is edited: loaded at once, it was corrupted by the
+// Save (the edited item of the old lists put in place of the new preset's row at the same index)
+// and then saved as the default. It loads once the dialog has closed, whole.
+TEST_F(MainFormItemsTest, APresetAskedForWhileARowIsEditedLoadsWholeOnceTheDialogHasClosed) {
+  SetCountdown(3600);
+  SavePreset("Work", false);
+  CurrentPresetName.clear();
+  TZeEvents events;
+  for (int seconds : {10, 20, 30, 40}) events.push_back(Countdown(seconds));
+  Form->SetEvents(events);
+  SelectListViewItem(Form->LV_Events, 2, true);
+  bool loadedWhileOpen = true;
+  InItemsDialog([&] {
+    GuiCommands().Post(TGuiCommandKind::StartPreset, "Work");
+    MessageLoop().ProcessMessages();
+    loadedWhileOpen = Form->EventRowCount() != 4 || Planner->IsActive();
+    SetControls(Items->GroupBox_Config.Handle(), {{"SpinEdit_Minutes", "2"}});
+    SendMessageW(Items->BitBtn_Save.Handle(), BM_CLICK, 0, 0);
+  });
+  PressKey(Form->LV_Events.Handle(), VK_RETURN);
+  MessageLoop().ProcessMessages();
+  EXPECT_FALSE(loadedWhileOpen);
+  ASSERT_EQ(Form->EventRowCount(), 1);
+  EXPECT_EQ(Form->LV_Events.ItemText(0, 3), "TIME=1:00:00;");
+  EXPECT_EQ(CurrentPresetName, "Work");
+  EXPECT_TRUE(Planner->IsActive());
+  Form->Dispatcher().Stop();
+  CurrentPresetName.clear();
 }
 
 TEST_F(MainFormItemsTest, WhileMonitoringRunsTheListsOpenNoDialog) {

@@ -50,6 +50,24 @@ TEST(AppCommunicator, WithoutAHandlerTextsWaitInTheQueue) {
   EXPECT_EQ(received, (std::vector<std::string>{"a", "b"}));
 }
 
+// A program on the desktop could fill the master's queue without end: what does not fit is
+// refused, and the sender is told.
+TEST(AppCommunicator, TheMastersQueueIsBoundedAndRefusesWhatDoesNotFit) {
+  TAppCommunicator master, client;
+  master.Init(TestChannel("bound"), true);
+  client.Init(TestChannel("bound"), true);
+  for (int i = 0; i < 16; ++i) EXPECT_TRUE(client.SendMessage(std::to_string(i))) << i;
+  EXPECT_FALSE(client.SendMessage("one too many"));
+  std::vector<std::string> received;
+  master.OnMessage = [&](const std::string& text) { received.push_back(text); };
+  PumpMessages();
+  ASSERT_EQ(received.size(), 16u);
+  EXPECT_EQ(received.back(), "15");
+  EXPECT_TRUE(client.SendMessage("room again"));
+  PumpMessages();
+  EXPECT_EQ(received.back(), "room again");
+}
+
 TEST(AppCommunicator, AMasterCannotSend) {
   TAppCommunicator master;
   master.Init(TestChannel("send"), true);

@@ -64,6 +64,43 @@ TEST(LastInputEngine, TheWrapOfThe32BitTickGivesNoHugeIdleTime) {
   }
 }
 
+// An hour without input, then a key press while the engine reads. Before the stamp is taken, the
+// reading is no idle time, never the hour since the creation (which a stamp read after the tick
+// count gave, wrapped to 49 days); after it, the reading is the hour and the next one nothing.
+TEST(LastInputEngine, InputWhileTheEngineReadsGivesNoHugeIdleTimeWhicheverReadComesFirst) {
+  TSimulatedLoop loop;
+  TFakeInputActivity input;
+  TTimerInactivity inactivity(TUserActivityEngine::uaeLastInputInfo);
+  auto typing = [&] {
+    loop.Advance(1);
+    input.Press();
+  };
+  loop.Advance(3'600'000);
+  input.BeforeStamp = typing;
+  EXPECT_EQ(inactivity.IdleSeconds(), 0u);
+  input.BeforeStamp = nullptr;
+
+  loop.Advance(3'600'000);
+  input.AfterStamp = typing;
+  EXPECT_EQ(inactivity.IdleSeconds(), 3'600u);
+  input.AfterStamp = nullptr;
+  EXPECT_EQ(inactivity.IdleSeconds(), 0u);
+  loop.Advance(2'500);
+  EXPECT_EQ(inactivity.IdleSeconds(), 2u);
+}
+
+TEST(LastInputEngine, AStampNewerThanTheTickCountIsInputNow) {
+  TSimulatedLoop loop;
+  TFakeInputActivity input;
+  TTimerInactivity inactivity(TUserActivityEngine::uaeLastInputInfo);
+  loop.Advance(3'600'000);
+  // A program that injects input with a time of its own, ahead of the system's.
+  for (uint32_t ahead : {1u, 5'000u, 86'400'000u}) {
+    input.LastInput = static_cast<uint32_t>(loop.TickCount64()) + ahead;
+    EXPECT_EQ(inactivity.IdleSeconds(), 0u) << ahead;
+  }
+}
+
 TEST(LastInputEngine, AMissingOrFailingLastInputTimeReadsAsActive) {
   TSimulatedLoop loop;
   TFakeInputActivity input;

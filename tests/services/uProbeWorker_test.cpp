@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <atomic>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -22,6 +23,7 @@ public:
   ~TThreadedLoop() override { SetMessageLoop(FPrevious); }
 
   uint64_t TickCount64() override {
+    ++Touches;
     return static_cast<uint64_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
             .count());
@@ -36,6 +38,7 @@ public:
     FWindows.erase(window);
   }
   bool PostMessage(TWindowHandle window, uint32_t msg, uintptr_t wParam, intptr_t lParam) override {
+    ++Touches;
     {
       std::lock_guard lock(FMutex);
       if (!FWindows.count(window)) return false;
@@ -63,6 +66,10 @@ public:
     std::unique_lock lock(FMutex);
     FPosted.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return !FQueue.empty(); });
   }
+
+  // The worker's reads of the tick count and its posts: what it must not do once let go, when the
+  // loop may already be gone.
+  std::atomic<int> Touches{0};
 
   // Handles messages until done holds or the time is up.
   bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 5s) {
@@ -178,10 +185,14 @@ TEST_F(ProbeWorkerTest, AResultThatComesAfterTheWorkerWasLetGoIsDropped) {
   worker->Request();
   ASSERT_TRUE(Gate.WaitBegun(1));
   worker.reset();  // returns at once while the probe is held
+  int touches = Loop.Touches;
   Gate.Open();
   EXPECT_TRUE(ThreadsEnded());
   Loop.PumpUntil([] { return false; }, 100ms);
   EXPECT_TRUE(Results.empty());
+  // The program's loop is a static that the end of the program destroys: a probe that returns
+  // then must not call it.
+  EXPECT_EQ(Loop.Touches, touches);
 }
 
 TEST_F(ProbeWorkerTest, AResultPostedButNotYetHandledIsDroppedToo) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
+
 #include "support/SimulatedLoop.h"
 
 namespace {
@@ -81,6 +84,14 @@ TEST_F(TimerTest, ElapsedReadsOnlyTheLow32BitsAsSigned) {
   EXPECT_EQ(timer.Elapsed(), 0);
   loop.Advance((1ull << 31) - 5 + 42);  // wraps to 42
   EXPECT_EQ(timer.Elapsed(), 42);
+}
+
+TEST(TimerIntervals, SecondsAreFormedIn64BitsAndBoundedByTheLongestTimer) {
+  const std::pair<int64_t, uint32_t> cases[] = {
+      {-5, 0},          {0, 0},           {1, 1000},        {86'400, 86'400'000}, {2'147'483, 2'147'483'000},
+      {2'147'484, kMaxTimerIntervalMs},  {4'294'968, kMaxTimerIntervalMs},  {INT64_MAX, kMaxTimerIntervalMs},
+  };
+  for (const auto& [seconds, milliseconds] : cases) EXPECT_EQ(TimerIntervalMs(seconds), milliseconds) << seconds;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // its lifetime; declare it after the simulated loop. Ticks are the loop's clock.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,8 +27,10 @@ public:
   }
 
   bool GetLastInputTick(uint32_t& tick) override {
+    if (BeforeStamp) BeforeStamp();
     if (!LastInput) return false;
     tick = *LastInput;
+    if (AfterStamp) AfterStamp();
     return true;
   }
   void InstallHooks() override { HooksInstalled = true, ++Installs; }
@@ -48,6 +51,9 @@ public:
   }
 
   std::optional<uint32_t> LastInput = 0;  // nullopt: GetLastInputInfo fails
+  // Run inside GetLastInputTick, before or after it takes the stamp: input (or time) that comes
+  // while the engine reads.
+  std::function<void()> BeforeStamp, AfterStamp;
   bool HooksInstalled = false;
   int Installs = 0;
   bool LibraryPresent = true, LibraryLoaded = false;

@@ -5,6 +5,7 @@
 #include "lib/ResourceStrings.h"
 #include "lib/SysUtils.h"
 #include "services/uMessageLoop.h"
+#include "services/uTimer.h"
 
 namespace {
 
@@ -23,7 +24,6 @@ constexpr TResourceString seventrespondingfornumseconds{"uplannerevents.seventre
                                                         "Responding for %s seconds"};
 
 constexpr int32_t MaxPingTimeoutMs = 4000;
-constexpr int64_t MaxTimerIntervalMs = 0x7FFFFFFF;  // the longest interval a Windows timer takes
 
 }  // namespace
 
@@ -93,8 +93,7 @@ void TZeEventPingStops::DoStart() {
   if (FConfig.PingInterval <= 0) FConfig.PingInterval = 1;
   FTimer.SetInterval(1000);
   FTimer.SetEnabled(true);
-  FPingTimer.SetInterval(
-      static_cast<uint32_t>(std::min<int64_t>(int64_t{FConfig.PingInterval} * 1000, MaxTimerIntervalMs)));
+  FPingTimer.SetInterval(TimerIntervalMs(FConfig.PingInterval));
   FPingTimer.SetEnabled(true);
   StartPingService();
 }

@@ -5,6 +5,7 @@
 #include "lib/ResourceStrings.h"
 #include "lib/SysUtils.h"
 #include "services/uMessageLoop.h"
+#include "services/uTimer.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr TResourceString seventportclosedstatus{"uplannerevents.seventportclose
 constexpr TResourceString seventtriggercounternumofnum{"uplannerevents.seventtriggercounternumofnum",
                                                        "Trigger %d/%d."};
 
-constexpr int64_t MaxMilliseconds = 0x7FFFFFFF;  // the longest timer interval or time-out
+constexpr int64_t MaxMilliseconds = 0x7FFFFFFF;  // the longest connect time-out
 
 uint32_t Milliseconds(int32_t seconds) {
   return static_cast<uint32_t>(std::min<int64_t>(int64_t{seconds} * 1000, MaxMilliseconds));
@@ -81,7 +82,7 @@ void TZeEventPort::DoStart() {
     if (*value <= 0) *value = 1;
   FTimer.SetInterval(1000);
   FTimer.SetEnabled(true);
-  FCheckTimer.SetInterval(Milliseconds(FConfig.CheckInterval));
+  FCheckTimer.SetInterval(TimerIntervalMs(FConfig.CheckInterval));
   FCheckTimer.SetEnabled(true);
   StartCheckService();
 }

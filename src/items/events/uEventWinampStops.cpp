@@ -5,6 +5,7 @@
 #include "lib/ResourceStrings.h"
 #include "lib/SysUtils.h"
 #include "services/uMessageLoop.h"
+#include "services/uTimer.h"
 #include "services/uWinUtils.h"
 
 namespace {
@@ -48,7 +49,7 @@ void TZeEventWinampStops::InitNames() {
 
 void TZeEventWinampStops::DoStart() {
   if (FConfig.Seconds <= 0) FConfig.Seconds = 1;
-  FTimer.SetInterval(static_cast<uint32_t>(FConfig.Seconds) * 1000);
+  FTimer.SetInterval(TimerIntervalMs(FConfig.Seconds));
   FTimer.SetEnabled(true);
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/uItemConfig.h"
 #include "services/uMessageLoop.h"
+#include "services/uTimer.h"
 
 // Whether a window or process of that title or name exists now. The events use the real window
 // and process tools; tests install a lookup of their own.
@@ -28,12 +29,13 @@ protected:
   // Whether what exists now matches what the event waits for.
   virtual bool ConditionHolds() const = 0;
 
-  // An interval of 0 or less becomes 1 second, and stays so in the settings. The first check
-  // comes one interval after the start.
+  // An interval of 0 or less becomes 1 second, and stays so in the settings; one beyond what a
+  // timer takes is armed as the longest it takes. The first check comes one interval after the
+  // start.
   void DoStart() override {
     FLastCheckTick.reset();
     if (this->FConfig.Interval <= 0) this->FConfig.Interval = 1;
-    this->FTimer.SetInterval(static_cast<uint32_t>(this->FConfig.Interval) * 1000);
+    this->FTimer.SetInterval(TimerIntervalMs(this->FConfig.Interval));
     this->FTimer.SetEnabled(true);
   }
   void DoTimer() override {

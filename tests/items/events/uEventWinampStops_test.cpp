@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <deque>
 #include <string>
 #include <vector>
 
+#include "services/uTimer.h"
 #include "support/SimulatedLoop.h"
 
 namespace {
@@ -135,6 +137,19 @@ TEST_F(WinampStopsTest, NonPositiveSecondsAreArmedAsOneSecondAndKept) {
     Timeouts.clear();
     Loop.RunFor(1'000);
     EXPECT_EQ(Timeouts.size(), 1u);
+    event->Stop();
+  }
+}
+
+TEST_F(WinampStopsTest, SecondsBeyondWhatATimerTakesAreArmedAsTheLongestItTakes) {
+  for (int32_t seconds : {2'147'484, 4'294'968, INT32_MAX}) {
+    SCOPED_TRACE(seconds);
+    auto event = NewEvent("SECONDS=" + std::to_string(seconds) + ";");
+    event->Start();
+    EXPECT_EQ(event->Timer().Interval(), kMaxTimerIntervalMs);
+    Timeouts.clear();
+    Loop.RunFor(uint64_t(24) * 86'400'000);
+    EXPECT_TRUE(Timeouts.empty());
     event->Stop();
   }
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "items/events/uEventProcess.h"
 #include "items/events/uEventWindow.h"
+#include "services/uTimer.h"
 #include "support/SimulatedLoop.h"
 
 namespace {
@@ -187,6 +189,26 @@ TEST_F(PresenceEventTest, ANonPositiveIntervalIsArmedAsOneSecondAndKept) {
     event->Stop();
     Loop.RunFor(3'000);
     EXPECT_EQ(Lookups, 3);  // stopping disarms the checks
+  }
+}
+
+// Seconds times 1000 in 32 bits wrapped: 4,294,968 s armed a timer of 704 ms.
+TEST_F(PresenceEventTest, AnIntervalBeyondWhatATimerTakesIsArmedAsTheLongestItTakes) {
+  Existing = {"x"};
+  for (const char* id : {"Window", "Process"}) {
+    for (int32_t seconds : {2'147'484, 4'294'968, INT32_MAX}) {
+      SCOPED_TRACE(testing::Message() << id << " " << seconds);
+      bool window = std::string(id) == "Window";
+      auto event = NewEvent(id, std::string(window ? "TITLE=x;OPENS" : "PROCESSNAME=x;STARTS") +
+                                    "=True;INTERVAL=" + std::to_string(seconds) + ";");
+      event->Start();
+      EXPECT_EQ(event->Timer().Interval(), kMaxTimerIntervalMs);
+      Loop.RunFor(uint64_t(24) * 86'400'000);
+      EXPECT_FALSE(event->Triggered());
+      Loop.RunFor(uint64_t(kMaxTimerIntervalMs) - uint64_t(24) * 86'400'000);
+      EXPECT_TRUE(event->Triggered());
+      event->Stop();
+    }
   }
 }
 

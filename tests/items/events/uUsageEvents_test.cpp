@@ -145,6 +145,31 @@ TEST_F(CpuUsageEventTest, NegativeSecondsStartAsOneAndAreSavedSo) {
   ExpectChecks(*event, {{Status("90%", 1), true}});
 }
 
+// A hand-edited settings string must not size the average's series at will (INT32_MAX seconds
+// reserved 16 GiB, or failed the start with the library's bare message).
+TEST_F(CpuUsageEventTest, AnAverageBeyondItsLongestFailsTheStartWithItsOwnText) {
+  TFakeCpuUsages cpu;
+  cpu.Loads = {90, 90};
+  for (const char* seconds : {"86401", "2147483647"}) {
+    SCOPED_TRACE(seconds);
+    auto event = NewEvent(std::string("DIRECTION=True;USAGE=50;SECONDS=") + seconds + ";USEAVERAGE=True;");
+    try {
+      event->Start();
+      ADD_FAILURE() << "started";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), std::string("An average cannot cover ") + seconds + " seconds; it covers at most 86400.");
+    }
+    EXPECT_FALSE(event->Timer().Enabled());
+  }
+  // Without the average no series is kept; the longest average starts.
+  for (const char* settings : {"SECONDS=2147483647;USEAVERAGE=False;", "SECONDS=86400;USEAVERAGE=True;"}) {
+    auto event = NewEvent(std::string("DIRECTION=True;USAGE=50;") + settings);
+    event->Start();
+    ExpectChecks(*event, {{Status("90%", 1), false}});
+    event->Stop();
+  }
+}
+
 // ---- Network
 
 class NetworkFixture : public NetworkUsageEventTest {
@@ -352,6 +377,22 @@ TEST(UsageEventTexts, NumbersAreGroupedByThousands) {
       {1023.6, 0, "1,024"}, {100, 0, "100"},        {-1234.5, 1, "-1,234.5"},
   };
   for (const auto& [value, decimals, text] : cases) EXPECT_EQ(FormatGroupedNumber(value, decimals), text) << value;
+}
+
+TEST(UsageEventTexts, NumbersTakeTheSeparatorsGiven) {
+  const struct {
+    double Value;
+    int Decimals;
+    const char* Thousands;
+    const char* Point;
+    const char* Text;
+  } cases[] = {
+      {1234567.26, 1, ".", ",", "1.234.567,3"},           {-1234.5, 1, ".", ",", "-1.234,5"},
+      {999.94, 1, ".", ",", "999,9"},                      {1023.6, 0, ".", ",", "1.024"},
+      {1234567.0, 1, "\xC2\xA0", ",", "1\xC2\xA0""234\xC2\xA0""567,0"},  // a no-break space
+      {1234.5, 1, "", ".", "1234.5"},                      {12345.3, 1, "'", ".", "12'345.3"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatGroupedNumber(c.Value, c.Decimals, c.Thousands, c.Point), c.Text) << c.Text;
 }
 
 }  // namespace
