@@ -10,6 +10,12 @@ namespace {
 constexpr TResourceString msg_status_running_for{"ustrings.msg_status_running_for", "Running for %s"};
 constexpr TResourceString msg_status_monitoring_events{"ustrings.msg_status_monitoring_events",
                                                        "Monitoring %d event(s)"};
+constexpr TResourceString msg_status_finished{"ustrings.msg_status_finished", "Finished"};
+constexpr TResourceString msg_status_finished_with_errors{"ustrings.msg_status_finished_with_errors",
+                                                          "Finished, but an action ended with an error."};
+constexpr TResourceString msg_balloon_finished{"ustrings.msg_balloon_finished", "Finished"};
+constexpr TResourceString msg_balloon_finished_text{"ustrings.msg_balloon_finished_text",
+                                                    "Actions have been executed."};
 constexpr TResourceString sevents{"uplannerevents.sevents", "Events"};
 constexpr TResourceString sactions{"uplanneractions.sactions", "Actions"};
 }  // namespace
@@ -31,6 +37,12 @@ TRunningStatus RunningStatus(const TZePlanner& planner, int eventRows) {
     status.Hint = status.Text + "\r\n" + Format(msg_status_monitoring_events.Str(), {eventRows});
   }
   return status;
+}
+
+TFinishedStatus FinishedStatus(const TZePlanner& planner) {
+  if (!planner.AnyActionFailed()) return {msg_status_finished, msg_balloon_finished, msg_balloon_finished_text, false};
+  std::string failed = msg_status_finished_with_errors;
+  return {failed, msg_balloon_finished, failed, true};
 }
 
 std::string RowExportText(const std::string& caption, const std::string& details) {

@@ -24,6 +24,16 @@ struct TRunningStatus {
 // its details and status as those settings ask.
 TRunningStatus RunningStatus(const TZePlanner& planner, int eventRows);
 
+struct TFinishedStatus {
+  std::string Text;  // the status bar's
+  std::string BalloonTitle;
+  std::string BalloonText;
+  bool Failed = false;
+};
+// After the actions ran: "Finished" and "Actions have been executed.", or, when an action of the
+// run ended with an error, a text that says so in both places.
+TFinishedStatus FinishedStatus(const TZePlanner& planner);
+
 // A row as plain text: its caption, and ": " with its details when there are any.
 std::string RowExportText(const std::string& caption, const std::string& details);
 // The lines numbered from 1 ("1) ..."), joined by CR LF with none after the last.

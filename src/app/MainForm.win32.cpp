@@ -20,7 +20,6 @@ TForm_Main* Form_Main = nullptr;
 
 namespace {
 
-constexpr TResourceString msg_status_ready{"ustrings.msg_status_ready", "Ready"};
 constexpr TResourceString swindowhide{"ustrings.swindowhide", "Hide"};
 constexpr TResourceString swindowrestore{"ustrings.swindowrestore", "Restore"};
 
@@ -253,7 +252,7 @@ void TForm_Main::InitForm() {
   FPreviousHolder = SetConfigurationHolder(this);
   LoadDefaultPreset(SaveAndLoadDefaultPreset);
   SetRunningState(false);
-  SetStatus(msg_status_ready, "");
+  ShowReadyStatus();
 }
 
 void TForm_Main::HookPlanner() {

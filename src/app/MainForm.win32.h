@@ -62,8 +62,8 @@ public:
   void AddAction(TRowInsertPosition position);
   void EditEvent();
   void EditAction();
-  void RemoveSelectedEvent() { LV_Events.DeleteItem(LV_Events.Selected()); }
-  void RemoveSelectedAction() { LV_Actions.DeleteItem(LV_Actions.Selected()); }
+  void RemoveSelectedEvent();
+  void RemoveSelectedAction();
   void MoveEventUp();
   void MoveEventDown();
   void MoveActionUp();
@@ -71,8 +71,10 @@ public:
 
   // Both lists in the window's font, or one point larger.
   void ApplyTablesFontSize(bool increase);
-  // The status bar's text and the tray hint (the text itself when Hint is empty).
+  // The status bar's text and the tray hint (the program's name and the text when Hint is empty).
   void SetStatus(const std::string& text, const std::string& hint);
+  // "Ready": the state of a new window and of a new project.
+  void ShowReadyStatus();
   // The status columns from the planner, and while it is active the running time.
   void RefreshStatus();
   void ShowOrHideWindow(bool hide);
@@ -174,6 +176,8 @@ protected:
 private:
   // A row just added or edited is selected, and the list that holds it takes the keyboard focus.
   void SelectNewRow(TListView& list, int row);
+  // Each list's "Click here to add" panel shows exactly while the list is empty.
+  void UpdatePlaceholders();
   class TListsLayout;
 
   void CreateControls();
@@ -202,7 +206,7 @@ private:
   void PlannerStarted();
   void PlannerStopped();
   void PlannerFinished();
-  void ShowBalloon(const std::string& title, const std::string& text);
+  void ShowBalloon(const std::string& title, const std::string& text, TBalloonKind kind = TBalloonKind::Information);
 
   void SetRunningState(bool running);
   void SetStartStopControls(bool showStart);

@@ -60,9 +60,7 @@ void TForm_Main::NewProject() {
   Application().ProcessMessages();
   SetEvents({});
   SetActions({});
-  Panel_AddEvent.SetVisible(true);
-  Panel_AddAction.SetVisible(true);
-  Relayout();
+  ShowReadyStatus();
 }
 
 void TForm_Main::NewInstance() {

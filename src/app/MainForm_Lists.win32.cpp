@@ -2,6 +2,7 @@
 #include "app/MainForm.win32.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ItemsForm.win32.h"
@@ -15,7 +16,6 @@
 using namespace mainform;
 
 namespace {
-
 
 template <typename TItem>
 std::vector<std::string> RowTexts(const TItem& item) {
@@ -55,14 +55,14 @@ void TForm_Main::SelectLogic(TZeLogic logic) {
 int TForm_Main::AddEventRow(const TZeEventObject* item, int index) {
   if (!item) return -1;
   int row = LV_Events.InsertItem(index, RowTexts(*item));
-  if (Panel_AddEvent.Visible()) Panel_AddEvent.SetVisible(false);
+  UpdatePlaceholders();
   return row;
 }
 
 int TForm_Main::AddActionRow(const TZeActionObject* item, int index) {
   if (!item) return -1;
   int row = LV_Actions.InsertItem(index, RowTexts(*item));
-  if (Panel_AddAction.Visible()) Panel_AddAction.SetVisible(false);
+  UpdatePlaceholders();
   return row;
 }
 
@@ -93,6 +93,7 @@ void TForm_Main::SetEvents(const TZeEvents& events) {
   LV_Events.Clear();
   for (const auto& event : events) AddEventRow(event.get(), -1);
   LV_Events.EndUpdate();
+  UpdatePlaceholders();
 }
 
 void TForm_Main::SetActions(const TZeActions& actions) {
@@ -100,6 +101,7 @@ void TForm_Main::SetActions(const TZeActions& actions) {
   LV_Actions.Clear();
   for (const auto& action : actions) AddActionRow(action.get(), -1);
   LV_Actions.EndUpdate();
+  UpdatePlaceholders();
 }
 
 void TForm_Main::AddEvent(TRowInsertPosition position) {
@@ -140,6 +142,28 @@ void TForm_Main::EditAction() {
   LV_Actions.DeleteItem(index);
   int row = AddActionRow(edited, index);
   SelectNewRow(LV_Actions, row);
+}
+
+void TForm_Main::RemoveSelectedEvent() {
+  LV_Events.DeleteItem(LV_Events.Selected());
+  UpdatePlaceholders();
+}
+
+void TForm_Main::RemoveSelectedAction() {
+  LV_Actions.DeleteItem(LV_Actions.Selected());
+  UpdatePlaceholders();
+}
+
+void TForm_Main::UpdatePlaceholders() {
+  bool changed = false;
+  for (auto [panel, list] : {std::pair{&Panel_AddEvent, &LV_Events}, std::pair{&Panel_AddAction, &LV_Actions}}) {
+    bool empty = list->ItemCount() == 0;
+    if (panel->Visible() == empty) continue;
+    panel->SetVisible(empty);
+    changed = true;
+  }
+  // A shown panel is placed inside its list by the layout.
+  if (changed) Relayout();
 }
 
 void TForm_Main::SelectNewRow(TListView& list, int row) {

@@ -75,7 +75,8 @@ void TForm_Main::SaveClick() {
 
 void TForm_Main::SaveAsClick() {
   std::string name = CurrentPresetName;
-  if (!InputQuery(msg_save_preset_caption, msg_save_preset_prompt, name)) return;
+  // A name that cannot be saved keeps the prompt open, with the name typed, until it is mended.
+  if (!InputQuery(msg_save_preset_caption, msg_save_preset_prompt, name, PresetNameProblem)) return;
   SavePreset(name, true);
   BuildPresetsMenu();
 }
@@ -87,8 +88,17 @@ void TForm_Main::BrowseClick() {
 void TForm_Main::ImportPresetsClick() {
   TFileDialogOptions options{.Filter = msg_filter_presets.Str() + " (*.spr)|*.spr", .MultiSelect = true};
   if (!ExecuteOpenFileDialog(this, options)) return;
-  for (const std::string& file : options.FileNames) ImportPreset(file);
+  // A file that is not a preset is left out and named afterwards; the others are imported.
+  std::string refused;
+  for (const std::string& file : options.FileNames) {
+    try {
+      ImportPreset(file);
+    } catch (const Exception& e) {
+      refused += (refused.empty() ? "" : "\r\n") + std::string(e.what());
+    }
+  }
   BuildPresetsMenu();
+  if (!refused.empty()) MessageDlg(refused, TMsgDlgType::mtError, mbOK);
 }
 
 void TForm_Main::BuildQuickActionsMenu() {

@@ -18,16 +18,13 @@ using namespace mainform;
 
 namespace {
 
+constexpr TResourceString msg_status_ready{"ustrings.msg_status_ready", "Ready"};
 constexpr TResourceString msg_status_started{"ustrings.msg_status_started", "Started"};
 constexpr TResourceString msg_status_stopped{"ustrings.msg_status_stopped", "Stopped"};
-constexpr TResourceString msg_status_finished{"ustrings.msg_status_finished", "Finished"};
 constexpr TResourceString msg_balloon_started{"ustrings.msg_balloon_started", "Started"};
 constexpr TResourceString msg_balloon_started_text{"ustrings.msg_balloon_started_text", "Events have been started."};
 constexpr TResourceString msg_balloon_stopped{"ustrings.msg_balloon_stopped", "Stopped"};
 constexpr TResourceString msg_balloon_stopped_text{"ustrings.msg_balloon_stopped_text", "Events have been stopped."};
-constexpr TResourceString msg_balloon_finished{"ustrings.msg_balloon_finished", "Finished"};
-constexpr TResourceString msg_balloon_finished_text{"ustrings.msg_balloon_finished_text",
-                                                    "Actions have been executed."};
 
 // Writes the planner's statuses into the status column; only cells that change are touched, so
 // a refresh repaints no more than what it changed.
@@ -75,23 +72,28 @@ void TForm_Main::PlannerStopped() {
 void TForm_Main::PlannerFinished() {
   SetRunningState(false);
   RefreshStatus();
-  SetStatus(msg_status_finished, "");
+  TFinishedStatus finished = FinishedStatus(*Planner);
+  SetStatus(finished.Text, "");
   // The run is over: nothing is left that the computer should stay awake for.
   ReleaseKeepAwake();
-  ShowBalloon(msg_balloon_finished, msg_balloon_finished_text);
+  ShowBalloon(finished.BalloonTitle, finished.BalloonText,
+              finished.Failed ? TBalloonKind::Warning : TBalloonKind::Information);
 }
 
-void TForm_Main::ShowBalloon(const std::string& title, const std::string& text) {
+void TForm_Main::ShowBalloon(const std::string& title, const std::string& text, TBalloonKind kind) {
   if (!ShowTrayMessages) return;
   // A balloon needs the icon, also when the session starts before the launch is complete.
   CompleteLaunch();
-  TrayIcon.ShowBalloon(title, text, TBalloonKind::Information);
+  TrayIcon.ShowBalloon(title, text, kind);
 }
 
 void TForm_Main::SetStatus(const std::string& text, const std::string& hint) {
   StatusBar.SetPanelText(2, text);
-  TrayIcon.SetHint(hint.empty() ? text : hint);
+  // Without a hint of its own the tray tip names the program above the state it is in.
+  TrayIcon.SetHint(hint.empty() ? Application().Title() + "\r\n" + text : hint);
 }
+
+void TForm_Main::ShowReadyStatus() { SetStatus(msg_status_ready, ""); }
 
 void TForm_Main::RefreshStatus() {
   bool active = Planner->IsActive();

@@ -177,6 +177,10 @@ std::string TZePlanner::GetActionStatus(int index) const {
   return InRange(FActions, index) ? FActions[index]->GetStatusText() : std::string();
 }
 
+bool TZePlanner::AnyActionFailed() const {
+  return std::any_of(FActions.begin(), FActions.end(), [](const auto& action) { return action->Status() == asError; });
+}
+
 uint64_t TZePlanner::GetElapsedTime() const { return MessageLoop().TickCount64() - FStartTick; }
 
 void TZePlanner::StartEvents() {

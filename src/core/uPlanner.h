@@ -87,6 +87,8 @@ public:
   std::string GetEventDescription(int index) const;
   std::string GetEventStatus(int index) const;
   std::string GetActionStatus(int index) const;
+  // True when an action of the last run ended with an error; its status says which.
+  bool AnyActionFailed() const;
   // Milliseconds since the last start.
   uint64_t GetElapsedTime() const;
 

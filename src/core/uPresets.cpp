@@ -13,7 +13,12 @@ namespace {
 
 constexpr TResourceString sfileexistsoverwiteprompt{"upresets.sfileexistsoverwiteprompt",
                                                     "File already exists!\r\nOverwrite it?"};
-constexpr TResourceString sinvalidpresetname{"upresets.sinvalidpresetname", "\"%s\" cannot be used as a preset name."};
+constexpr TResourceString snotapresetfile{"upresets.snotapresetfile", "\"%s\" is not a preset file."};
+constexpr TResourceString sinvalidpresetname{
+    "upresets.sinvalidpresetname",
+    "\"%s\" cannot be used as a preset name.\r\n\r\nA preset name must not be empty, must not hold any of the "
+    "characters < > : \" / \\ | ? * or a control character, and must not be a device name such as CON, PRN, AUX, "
+    "NUL, COM1 or LPT1."};
 
 constexpr char kDefaultPresetName[] = "[default]";
 constexpr char kPresetExtension[] = ".spr";
@@ -30,6 +35,13 @@ bool IsDeviceName(std::string_view name) {
   if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL") return true;
   return base.size() == 4 && (base.compare(0, 3, "COM") == 0 || base.compare(0, 3, "LPT") == 0) && base[3] >= '1' &&
          base[3] <= '9';
+}
+
+// The file read as a preset; raises when it is something else.
+TMemIniFile ReadPresetFile(const std::string& fileName) {
+  TMemIniFile ini(fileName);
+  if (!IsPresetDocument(ini)) throw Exception(Format(snotapresetfile.Str(), {fileName}));
+  return ini;
 }
 
 }  // namespace
@@ -71,6 +83,10 @@ bool IsValidPresetName(std::string_view name) {
   });
 }
 
+std::string PresetNameProblem(std::string_view name) {
+  return IsValidPresetName(name) ? std::string() : Format(sinvalidpresetname.Str(), {std::string(name)});
+}
+
 bool IsListedPresetName(std::string_view name) {
   std::vector<std::string> names;
   FillPresetNames(names);
@@ -89,6 +105,16 @@ void WritePreset(TMemIniFile& ini, TZeLogic logic, const TZeEvents& events, cons
     ini.WriteString(section, "ID", actions[i]->ID());
     ini.WriteString(section, "Config", actions[i]->GetSettingsString());
   }
+}
+
+bool IsPresetDocument(const TMemIniFile& ini) {
+  if (ini.ValueExists("General", "Logic")) return true;
+  for (int i = 0; i < ini.SectionCount(); ++i) {
+    const std::string& section = ini.SectionName(i);
+    bool item = TextStartsWith(section, "Event") || TextStartsWith(section, "Action");
+    if (item && !ini.ReadString(i, "ID", "").empty()) return true;
+  }
+  return false;
 }
 
 void ReadPreset(const TMemIniFile& ini, TZeLogic& logic, TZeEvents& events, TZeActions& actions) {
@@ -115,7 +141,7 @@ void ReadPreset(const TMemIniFile& ini, TZeLogic& logic, TZeEvents& events, TZeA
 }
 
 void SavePreset(const std::string& name, bool confirm) {
-  if (!IsValidPresetName(name)) throw Exception(Format(sinvalidpresetname.Str(), {name}));
+  if (std::string problem = PresetNameProblem(name); !problem.empty()) throw Exception(problem);
   std::string fileName = GetPresetFileName(name);
   if (!ForceDirectories(GetPresetsFolder())) throw EFileError("Unable to create folder \"" + GetPresetsFolder() + "\"");
   if (confirm && !IsDefaultPresetName(name) && FileExists(fileName) &&
@@ -139,7 +165,7 @@ bool LoadPreset(const std::string& nameOrPath) {
   TZeLogic logic;
   TZeEvents events;
   TZeActions actions;
-  ReadPreset(TMemIniFile(fileName), logic, events, actions);
+  ReadPreset(ReadPresetFile(fileName), logic, events, actions);
   IConfigurationHolder& configuration = Holder();
   configuration.SelectLogic(logic);
   configuration.SetEvents(events);
@@ -170,6 +196,7 @@ int GetPresetCount() {
 
 bool ImportPreset(const std::string& fileName) {
   if (!FileExists(fileName)) return false;
+  ReadPresetFile(fileName);
   ForceDirectories(GetPresetsFolder());
   return CopyNewFile(fileName, GetPresetFileName(GetFileNameWithoutExt(fileName)));
 }

@@ -47,9 +47,16 @@ void ResolvePresetName(const std::string& nameOrPath, std::string& fileName, std
 // True when a name can be saved as a preset and loaded again: no character that a file name
 // cannot hold and no device name of Windows.
 bool IsValidPresetName(std::string_view name);
+// Why a name cannot be a preset's, with the rules it breaks; the empty text for a valid name.
+std::string PresetNameProblem(std::string_view name);
 // True when the name is exactly one that FillPresetNames lists. Names that come from outside the
 // user's own configuration (the web interface, another instance) are loaded only when it holds.
 bool IsListedPresetName(std::string_view name);
+
+// True when the document holds what the preset writer always puts in: the logic of "General", or
+// an "Event..." or "Action..." section with a type ID. Any other file (a settings file, random
+// bytes) is not a preset and is refused before it can replace the configuration.
+bool IsPresetDocument(const TMemIniFile& ini);
 
 void WritePreset(TMemIniFile& ini, TZeLogic logic, const TZeEvents& events, const TZeActions& actions);
 // Items whose type is unknown are skipped; a malformed settings string raises.
@@ -60,7 +67,8 @@ void ReadPreset(const TMemIniFile& ini, TZeLogic& logic, TZeEvents& events, TZeA
 // Yes. The file is replaced as a whole, never left half written.
 void SavePreset(const std::string& name, bool confirm);
 // Hands the preset to the holder once the whole file has been read; false when the file does not
-// exist. Exceptions of reading pass on with the holder's configuration unchanged.
+// exist. A file that is not a preset raises Exception; that and the exceptions of reading pass
+// on with the holder's configuration unchanged.
 bool LoadPreset(const std::string& nameOrPath);
 
 // Adds the names of the "*.spr" entries of the folder, in the file system's order, without the
@@ -70,7 +78,8 @@ void FindPresetNames(const std::string& folder, std::vector<std::string>& list);
 void FillPresetNames(std::vector<std::string>& list);
 int GetPresetCount();
 // Copies a preset file into the presets folder under its own name, with its time stamp; never
-// overwrites: false when that preset exists, the file is missing or the copy fails.
+// overwrites: false when that preset exists, the file is missing or the copy fails. A file that
+// is not a preset raises Exception and nothing is copied.
 bool ImportPreset(const std::string& fileName);
 
 // At start-up and at exit; enabled is the application's setting to keep the last session's

@@ -5,15 +5,25 @@
 #include "lib/Dialogs.h"
 #include "ui/Forms.win32.h"
 #include "ui/Layout.h"
+#include "ui/MessageDialog.win32.h"
 #include "ui/StdCtrls.win32.h"
 
 namespace {
 
 TInputQueryHook InputQueryHook;
 
+// Shows the check's error, if it has one.
+bool Refused(const TInputCheck& check, const std::string& value) {
+  std::string error = check ? check(value) : std::string();
+  if (error.empty()) return false;
+  MessageDlg(error, TMsgDlgType::mtWarning, mbOK);
+  return true;
+}
+
 class TForm_InputQuery : public TForm {
 public:
-  TForm_InputQuery(const std::string& caption, const std::string& prompt, const std::string& value) {
+  TForm_InputQuery(const std::string& caption, const std::string& prompt, const std::string& value,
+                   const TInputCheck& check) {
     Create({.Name = "TForm_InputQuery", .Caption = caption, .Border = TBorderStyle::Dialog,
             .MinimizeBox = false, .MaximizeBox = false});
     // The caption and the prompt are the caller's texts, already translated.
@@ -22,14 +32,26 @@ public:
     Edit_Value.Create({.Parent = this, .Name = "Edit_Value", .Text = value});
     Label_Prompt.SetText(prompt);
     Edit_Value.SetText(value);
-    Button_OK.Create({.Parent = this, .Name = "Button_OK", .Caption = "OK", .Default = true, .ModalResult = mrOK});
+    // The buttons are those of every message box, in the language of the program.
+    Button_OK.Create({.Parent = this, .Name = "Button_OK", .Caption = rsmbok, .Default = true,
+                      .OnClick = [this, check] { Accept(check); }});
     Button_Cancel.Create(
-        {.Parent = this, .Name = "Button_Cancel", .Caption = "Cancel", .Cancel = true, .ModalResult = mrCancel});
+        {.Parent = this, .Name = "Button_Cancel", .Caption = rsmbcancel, .Cancel = true, .ModalResult = mrCancel});
     FButtons.AddStretch().Add(Button_OK, {.MinWidth = 75}).Add(Button_Cancel, {.MinWidth = 75});
     FColumn.Add(Label_Prompt).Add(Edit_Value, {.MinWidth = 260}).AddSpace(4).Add(FButtons);
     SetLayout(&FColumn);
     SetActiveControl(&Edit_Value);
     OnShow = [this] { Edit_Value.SelectAll(); };
+  }
+
+  // A refused text stays, selected, for the user to mend.
+  void Accept(const TInputCheck& check) {
+    if (!Refused(check, Edit_Value.Text())) {
+      SetModalResult(mrOK);
+      return;
+    }
+    Edit_Value.SetFocus();
+    Edit_Value.SelectAll();
   }
 
   TLabel Label_Prompt;
@@ -43,9 +65,16 @@ private:
 
 }  // namespace
 
-bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
-  if (InputQueryHook) return InputQueryHook(caption, prompt, value);
-  TForm_InputQuery form(caption, prompt, value);
+bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value, const TInputCheck& check) {
+  if (InputQueryHook) {
+    std::string typed = value;
+    do {
+      if (!InputQueryHook(caption, prompt, typed)) return false;
+    } while (Refused(check, typed));
+    value = typed;
+    return true;
+  }
+  TForm_InputQuery form(caption, prompt, value, check);
   if (form.ShowModal() != mrOK) return false;
   value = form.Edit_Value.Text();
   return true;

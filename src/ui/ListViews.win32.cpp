@@ -6,6 +6,18 @@
 
 namespace {
 
+// What the list leaves on either side of a cell's text.
+constexpr int kCellPadding = 12;
+
+TOOLINFOW CellTool(HWND list) {
+  TOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = GetParent(list);
+  tool.uId = reinterpret_cast<UINT_PTR>(list);
+  return tool;
+}
+
 void SetItemState(HWND list, int index, UINT state, UINT mask) {
   LVITEMW item{};
   item.state = state;
@@ -33,6 +45,54 @@ void TListView::Create(const TCreateArgs& args) {
     SendMessageW(Handle(), LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
   }
   FColumnCount = args.Columns.size();
+  FTip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0, 0,
+                         Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+  TOOLINFOW tool = CellTool(Handle());
+  tool.lpszText = const_cast<wchar_t*>(L"");
+  SendMessageW(FTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  // A long text (a command line, an error) wraps instead of running off the screen.
+  SendMessageW(FTip, TTM_SETMAXTIPWIDTH, 0, Scale(480));
+  SendMessageW(FTip, TTM_ACTIVATE, FALSE, 0);
+}
+
+LRESULT TListView::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_MOUSEMOVE) {
+    FPointer = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    TrackCell(FPointer);
+  } else if (msg == WM_DESTROY && FTip) {
+    DestroyWindow(FTip);
+    FTip = nullptr;
+  }
+  return TWnd::WndProc(msg, wParam, lParam);
+}
+
+bool TListView::IsCut(int index, int column) const {
+  RECT cell{};
+  cell.left = LVIR_LABEL;
+  cell.top = column;
+  UINT message = column == 0 ? LVM_GETITEMRECT : LVM_GETSUBITEMRECT;
+  if (!SendMessageW(Handle(), message, index, reinterpret_cast<LPARAM>(&cell))) return false;
+  std::wstring text = Widen(FRows[index][column]);
+  int width = static_cast<int>(SendMessageW(Handle(), LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text.c_str())));
+  return width + Scale(kCellPadding) > cell.right - cell.left;
+}
+
+void TListView::TrackCell(POINT at) {
+  LVHITTESTINFO hit{};
+  hit.pt = at;
+  SendMessageW(Handle(), LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit));
+  bool inCell = hit.iItem >= 0 && hit.iItem < ItemCount() && hit.iSubItem >= 0 && hit.iSubItem < ColumnCount();
+  FTipRow = inCell ? hit.iItem : -1;
+  FTipColumn = inCell ? hit.iSubItem : -1;
+  std::string tip = inCell && IsCut(hit.iItem, hit.iSubItem) ? ItemText(hit.iItem, hit.iSubItem) : std::string();
+  if (tip == FCellTip || !FTip) return;
+  FCellTip = tip;
+  SendMessageW(FTip, TTM_POP, 0, 0);
+  std::wstring wide = Widen(tip);
+  TOOLINFOW tool = CellTool(Handle());
+  tool.lpszText = wide.data();
+  SendMessageW(FTip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+  SendMessageW(FTip, TTM_ACTIVATE, !tip.empty(), 0);
 }
 
 int TListView::ColumnWidth(int column) const {
@@ -104,6 +164,8 @@ void TListView::SetItemText(int index, int column, const std::string& text) {
   item.iSubItem = column;
   item.pszText = wide.data();
   SendMessageW(Handle(), LVM_SETITEMTEXTW, index, reinterpret_cast<LPARAM>(&item));
+  // A status that changes under the resting pointer changes its tip too.
+  if (index == FTipRow && column == FTipColumn) TrackCell(FPointer);
 }
 
 int TListView::Selected() const {

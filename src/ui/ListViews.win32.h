@@ -1,5 +1,7 @@
 // Report-style lists: rows of texts under columns, one row selected at a time, the whole row
 // highlighted. A row may hold more texts than there are columns: those are kept but not shown.
+// A cell whose column is too narrow for its text shows the whole text in a tip while the pointer
+// rests on it.
 #pragma once
 #include <functional>
 #include <string>
@@ -50,16 +52,28 @@ public:
   void BeginUpdate();
   void EndUpdate();
 
+  // The text of the tip at the pointer: the whole text of the cell it rests on while its column
+  // cuts it, else empty.
+  const std::string& CellTip() const { return FCellTip; }
+
   std::function<void()> OnClick;
   std::function<void()> OnDblClick;
   std::function<void()> OnSelectionChanged;
 
 protected:
+  LRESULT WndProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
   bool Notify(NMHDR& header, LRESULT& result) override;
   void DpiChanged(int oldDpi) override;
 
 private:
   void ShowRow(int index);
+  bool IsCut(int index, int column) const;
+  // Gives the tip the text of the cell at a point of the client area (the empty text hides it).
+  void TrackCell(POINT at);
+  HWND FTip = nullptr;
+  POINT FPointer{-1, -1};
+  int FTipRow = -1, FTipColumn = -1;
+  std::string FCellTip;
   std::vector<std::vector<std::string>> FRows;
   size_t FColumnCount = 0;
   int FUpdates = 0;

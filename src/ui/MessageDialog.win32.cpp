@@ -13,9 +13,7 @@ namespace {
 // The platform's own captions, translated from its catalog.
 constexpr TResourceString rsmbyes{"lclstrconsts.rsmbyes", "&Yes"};
 constexpr TResourceString rsmbno{"lclstrconsts.rsmbno", "&No"};
-constexpr TResourceString rsmbok{"lclstrconsts.rsmbok", "&OK"};
 constexpr TResourceString rsmbretry{"lclstrconsts.rsmbretry", "&Retry"};
-constexpr TResourceString rsmbcancel{"lclstrconsts.rsmbcancel", "Cancel"};
 
 struct TButtonKind {
   TMsgDlgButtons Button;

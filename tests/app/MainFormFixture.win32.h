@@ -47,8 +47,9 @@ private:
 
 class MainFormTest : public testing::Test {
 protected:
-  MainFormTest() {
+  MainFormTest() : FTitle(Application().Title()) {
     Application().Initialize();
+    Application().SetTitle("Zentrio");
     UseStorageFolder(Storage.Path());
     CreatePlanner();
     RegisterEventTypes();
@@ -59,7 +60,11 @@ protected:
     Items.reset();
     FreePlanner();
     DropQuitRequest();
+    Application().SetTitle(FTitle);
   }
+
+  // The tray tip of a window at rest: the program's name above its state.
+  static std::string RestingHint(const std::string& status) { return "Zentrio\r\n" + status; }
 
   TForm_Main& CreateForm() {
     if (!Items) Items = std::make_unique<TForm_Items>();
@@ -139,6 +144,7 @@ protected:
   }
   std::string Status() const { return StatusBarText(Form->StatusBar.Handle(), 2); }
 
+  std::string FTitle;  // the application's, put back after the test
   TSettingsGuard Settings;
   TTempFolder Storage;
   TFakeDialogs Dialogs;

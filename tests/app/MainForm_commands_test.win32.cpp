@@ -139,6 +139,29 @@ TEST_F(MainFormCommandsTest, SaveAsksToOverwriteTheCurrentPresetAndWithoutOneSav
   EXPECT_EQ(GetPresetCount(), 2);
 }
 
+// The user mends a name the prompt refused instead of typing it again.
+TEST_F(MainFormCommandsTest, ANameThatCannotBeSavedKeepsThePromptOpenWithTheTypedText) {
+  CreateForm();
+  SetCountdown(60);
+  std::vector<std::string> asked;
+  const std::vector<std::string> typed = {"", "my/pre\\set..", "CON", "my preset"};
+  SetInputQueryHook([&](const std::string&, const std::string&, std::string& value) {
+    asked.push_back(value);
+    value = typed.at(asked.size() - 1);
+    return true;
+  });
+  Form->SaveAsClick();
+  EXPECT_EQ(asked, (std::vector<std::string>{"", "", "my/pre\\set..", "CON"}));
+  ASSERT_EQ(Dialogs.Shown.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(Dialogs.Shown[i].Text, PresetNameProblem(typed[i]));
+    EXPECT_NE(Dialogs.Shown[i].Text.find("< > : \" / \\ | ? *"), std::string::npos);
+    EXPECT_EQ(Dialogs.Shown[i].Type, TMsgDlgType::mtWarning);
+  }
+  EXPECT_EQ(LoadCaptions(), (std::vector<std::string>{"my preset"}));
+  EXPECT_EQ(CurrentPresetName, "my preset");
+}
+
 TEST_F(MainFormCommandsTest, ImportCopiesEveryChosenFileAndRebuildsTheMenu) {
   CreateForm();
   MakePreset("Source");
@@ -158,6 +181,43 @@ TEST_F(MainFormCommandsTest, ImportCopiesEveryChosenFileAndRebuildsTheMenu) {
   Form->ImportPresetsClick();
   SetFileDialogHook(previous);
   EXPECT_EQ(LoadCaptions(), (std::vector<std::string>{"Imported1", "Imported2", "Source"}));
+  EXPECT_TRUE(Dialogs.Shown.empty());
+}
+
+// Random bytes named as a preset: refused with a message by Import and by Load, and nothing
+// changes (no file copied, nothing listed, the lists as they were).
+TEST_F(MainFormCommandsTest, AFileThatIsNotAPresetIsRefusedAndChangesNothing) {
+  CreateForm();
+  MakePreset("Source");
+  TTempFolder outside;
+  std::string bytes;
+  for (int i = 0; i < 2048; ++i) bytes += static_cast<char>((i * 131 + 7) % 256);
+  const std::string junk = outside / "Junk.spr";
+  const std::string good = outside / "Good.spr";
+  WriteFileAtomically(junk, bytes);
+  ASSERT_TRUE(CopyFileW(Widen(GetPresetFileName("Source")).c_str(), Widen(good).c_str(), FALSE));
+  TFileDialogHook previous = SetFileDialogHook([&](TFileDialogKind, TFileDialogOptions& options) {
+    options.FileNames = {junk, good};
+    return true;
+  });
+  Form->ImportPresetsClick();
+  SetFileDialogHook(previous);
+  EXPECT_FALSE(FileExists(GetPresetFileName("Junk")));
+  EXPECT_EQ(LoadCaptions(), (std::vector<std::string>{"Good", "Source"}));
+  ASSERT_EQ(Dialogs.Shown.size(), 1u);
+  EXPECT_EQ(Dialogs.Shown[0].Text, "\"" + junk + "\" is not a preset file.");
+  EXPECT_EQ(Dialogs.Shown[0].Type, TMsgDlgType::mtError);
+  EXPECT_EQ(Form->EventRowCount(), 1);
+
+  // Put into the presets folder by hand, it is listed, but loading it changes nothing.
+  WriteFileAtomically(GetPresetFileName("Junk"), bytes);
+  Form->BuildPresetsMenu();
+  ASSERT_EQ(LoadCaptions().front(), "Good");
+  ASSERT_EQ(Form->MI_Load->Item(1).Action().Caption(), "Junk");
+  CurrentPresetName = "Source";
+  EXPECT_THROW(Form->LoadPresetMenuClick(Form->MI_Load->Item(1)), Exception);
+  EXPECT_EQ(Form->EventRowCount(), 1);
+  EXPECT_EQ(CurrentPresetName, "Source");
 }
 
 TEST_F(MainFormCommandsTest, LinksStartTheProgramWithTheQuickActionOrThePreset) {
@@ -372,7 +432,12 @@ TEST_F(MainFormCommandsTest, NewProjectEmptiesTheListsAndKeepsTheLogicAndThePres
   CreateForm().Show();
   MakePreset("Work");
   Form->SelectLogic(zelOR);
+  SetCountdown(3600);
+  Form->Dispatcher().Start(sfQuiet);
   Form->NewProject();
+  EXPECT_FALSE(Planner->IsActive());
+  EXPECT_EQ(Status(), "Ready");
+  EXPECT_EQ(Form->TrayIcon.Hint(), RestingHint("Ready"));
   EXPECT_EQ(Form->EventRowCount(), 0);
   EXPECT_TRUE(Form->Panel_AddEvent.Visible());
   EXPECT_TRUE(Form->Panel_AddAction.Visible());

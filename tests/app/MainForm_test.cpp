@@ -64,6 +64,37 @@ TEST_F(RunningStatusTest, LongRunsShowUnpaddedHours) {
   EXPECT_EQ(RunningStatus(planner, 2).Text, "Running for 100:01:01");
 }
 
+// A run in which an action failed must not read as a success, in the status bar or the balloon.
+TEST_F(PlannerTest, AFinishedRunSaysWhetherAnActionEndedWithAnError) {
+  struct {
+    std::vector<TActionRecipe> actions;
+    const char* text;
+    const char* balloon;
+  } cases[] = {
+      {{Action("NAME=a;"), Action("NAME=b;")}, "Finished", "Actions have been executed."},
+      {{Action("NAME=a;FAIL=True;"), Action("NAME=b;")},
+       "Finished, but an action ended with an error.",
+       "Finished, but an action ended with an error."},
+      {{Action("NAME=a;"), Action("NAME=b;RAISE=File not found;")},
+       "Finished, but an action ended with an error.",
+       "Finished, but an action ended with an error."},
+  };
+  for (const auto& c : cases) {
+    Actions = c.actions;
+    planner.ExecuteNow();
+    ASSERT_FALSE(planner.IsActive());
+    TFinishedStatus status = FinishedStatus(planner);
+    EXPECT_EQ(status.Text, c.text) << ActionStatuses(planner);
+    EXPECT_EQ(status.BalloonTitle, "Finished");
+    EXPECT_EQ(status.BalloonText, c.balloon);
+    EXPECT_EQ(status.Failed, std::string(c.text) != "Finished");
+  }
+  // A new run starts from fresh statuses: an earlier failure does not carry over.
+  Actions = {Action("NAME=a;")};
+  planner.ExecuteNow();
+  EXPECT_FALSE(FinishedStatus(planner).Failed);
+}
+
 TEST(MainFormExport, RowsAreNumberedLinesWithTheirDetailsWhenThereAreAny) {
   EXPECT_EQ(RowExportText("Countdown", "5 seconds"), "Countdown: 5 seconds");
   EXPECT_EQ(RowExportText("Shutdown", ""), "Shutdown");

@@ -193,4 +193,24 @@ TEST_F(LanguagesTest, MenuWithoutCatalogs) {
   EXPECT_TRUE(howTo);
 }
 
+// The menu's own items are in the program's language; the way back to English keeps its English
+// name too, so that it is found in any language.
+TEST_F(LanguagesTest, TheMenusOwnItemsAreTranslated) {
+  SetResourceStringTranslator([](std::string_view name, std::string_view) -> std::string {
+    if (name == "ulanguages.slanguageoriginal") return "Original (Englisch)";
+    if (name == "ulanguages.slanguageautodetect") return "Automatisch erkennen";
+    if (name == "ulanguages.slanguagehowtotranslate") return "Wie übersetzen?";
+    return "";
+  });
+  Languages.OnHowToTranslate = [] {};
+  WriteCatalog("zentrio.de.po", "Hallo");
+  Languages.Scan(Dir(), Folder / "Flags");
+  std::vector<TLanguageMenuItem> items = Languages.MenuItems();
+  SetResourceStringTranslator(nullptr);
+  ASSERT_EQ(items.size(), 6u);
+  EXPECT_EQ(items[0].Caption, "Original (Englisch) - Original (English)");
+  EXPECT_EQ(items[1].Caption, "Automatisch erkennen");
+  EXPECT_EQ(items[5].Caption, "Wie übersetzen?");
+}
+
 }  // namespace

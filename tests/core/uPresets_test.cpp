@@ -161,8 +161,13 @@ TEST_F(PresetTest, SaveRefusesNamesThatCannotBeLoadedAgain) {
   try {
     SavePreset("a/b", false);
   } catch (const Exception& e) {
-    EXPECT_STREQ(e.what(), "\"a/b\" cannot be used as a preset name.");
+    EXPECT_EQ(std::string(e.what()), PresetNameProblem("a/b"));
   }
+  EXPECT_EQ(PresetNameProblem("Night"), "");
+  EXPECT_EQ(PresetNameProblem("my/pre\\set.."),
+            "\"my/pre\\set..\" cannot be used as a preset name.\r\n\r\nA preset name must not be empty, must not "
+            "hold any of the characters < > : \" / \\ | ? * or a control character, and must not be a device name "
+            "such as CON, PRN, AUX, NUL, COM1 or LPT1.");
 }
 
 TEST_F(PresetTest, OverwritingAsksFirstExceptForTheDefaultPreset) {
@@ -233,11 +238,65 @@ TEST_F(PresetTest, ImportCopiesWithTheTimeStampAndNeverOverwrites) {
   EXPECT_TRUE(ImportPreset(source));
   EXPECT_EQ(PresetText("Morning"), "[General]\r\nLogic=2\r\n");
   EXPECT_EQ(fs::last_write_time(GetPresetFileName("Morning")), fs::last_write_time(source));
-  WriteFileAtomically(source, "changed");
+  WriteFileAtomically(source, "[General]\r\nLogic=3\r\n");
   EXPECT_FALSE(ImportPreset(source));
   EXPECT_EQ(PresetText("Morning"), "[General]\r\nLogic=2\r\n");
-  EXPECT_EQ(ReadFileToString(source), "changed");
+  EXPECT_EQ(ReadFileToString(source), "[General]\r\nLogic=3\r\n");
   EXPECT_FALSE(ImportPreset(Storage / "Missing.spr"));
+}
+
+// What the preset writer always puts in: the logic, or an item section with a type ID. Every file
+// it writes (also of an empty configuration, or with only unknown types) is a preset; hand-written
+// files without "General" are too.
+TEST_F(PresetTest, OnlyAFileThatIsAPresetIsLoadedOrImported) {
+  std::string random;
+  for (int i = 0; i < 4096; ++i) random += static_cast<char>((i * 7919 + 13) % 256);
+  const std::string notPresets[] = {random,
+                                    "",
+                                    "\xEF\xBB\xBF",
+                                    "[General]\r\n",
+                                    "[General]\r\nLanguageCode=de\r\nAlwaysOnTop=0\r\n",
+                                    "[.ShellClassInfo]\r\nIconResource=x.dll,3\r\n",
+                                    "Logic=1\r\nID=FakeEvent\r\n",
+                                    "[Event1]\r\nConfig=SCHEDULE=1:1;\r\n",
+                                    "[Options]\r\nID=FakeAction\r\n"};
+  TTempFolder outside;
+  Holder.ActionRows = {{"FakeAction", kAction}};
+  CurrentPresetName = "Before";
+  for (const std::string& text : notPresets) {
+    const std::string file = outside / "Other.spr";
+    WriteFileAtomically(file, text);
+    try {
+      ImportPreset(file);
+      ADD_FAILURE() << "imported: " << text.substr(0, 40);
+    } catch (const Exception& e) {
+      EXPECT_EQ(std::string(e.what()), "\"" + file + "\" is not a preset file.");
+    }
+    EXPECT_FALSE(FileExists(GetPresetFileName("Other")));
+    WritePresetText("Listed", text);
+    EXPECT_THROW(LoadPreset("Listed"), Exception) << text.substr(0, 40);
+    EXPECT_EQ(Holder.Changes, 0);
+    EXPECT_EQ(Holder.ActionRows, (TRows{{"FakeAction", kAction}}));
+    EXPECT_EQ(CurrentPresetName, "Before");
+  }
+
+  const std::string presets[] = {"[General]\r\nLogic=0\r\n",
+                                 "\xEF\xBB\xBF[general]\nlogic=abc\n",
+                                 "[Event1]\r\nID=NoSuchType\r\nConfig=X=1;\r\n",
+                                 "; notes\r\n[action7]\r\nid=FakeAction\r\n"};
+  for (const std::string& text : presets) {
+    WritePresetText("Listed", text);
+    EXPECT_TRUE(LoadPreset("Listed")) << text;
+    const std::string file = outside / "Imported.spr";
+    WriteFileAtomically(file, text);
+    EXPECT_TRUE(ImportPreset(file)) << text;
+    DeleteFile(GetPresetFileName("Imported"));
+  }
+  for (const TRows& rows : {TRows{}, TRows{{"FakeAction", kAction}}}) {
+    Holder.ActionRows = rows;
+    SavePreset("Written", false);
+    EXPECT_TRUE(LoadPreset("Written"));
+  }
 }
 
 TEST_F(PresetTest, TheDefaultPresetFollowsTheSettingAndNeverStopsTheProgram) {

@@ -82,6 +82,37 @@ TEST_F(TControlsTest, ListViewColumnWidthsAreReadAndSetInDesignedPixels) {
   EXPECT_EQ(list.ColumnWidth(1), 150);
 }
 
+// The status column cuts a long error; resting on the cell shows its whole text, on a cell that
+// shows all of its text (or on no cell) nothing, and a text that changes under the pointer
+// changes the tip.
+TEST_F(TControlsTest, ListViewCellWhoseTextIsCutShowsItsWholeTextAsATip) {
+  TListView list;
+  list.Create({.Parent = &Form, .Name = "LV_Actions", .Columns = {{"Action", 100}, {"Status", 80}}});
+  SetWindowPos(list.Handle(), nullptr, 0, 0, Form.Scale(380), Form.Scale(200), SWP_NOZORDER | SWP_NOACTIVATE);
+  const std::string error = "Error: Could not run \"C:\\nowhere\\missing program.exe\": file not found";
+  list.InsertItem(-1, {"Run Program", error});
+  list.InsertItem(-1, {"Lock", "Finished"});
+  auto restOn = [&](int row, int column) {
+    RECT cell{};
+    cell.left = LVIR_LABEL;
+    cell.top = column;
+    SendMessageW(list.Handle(), column ? LVM_GETSUBITEMRECT : LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&cell));
+    SendMessageW(list.Handle(), WM_MOUSEMOVE, 0, MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+    return list.CellTip();
+  };
+  EXPECT_EQ(restOn(0, 1), error);
+  EXPECT_EQ(restOn(1, 1), "");
+  EXPECT_EQ(restOn(0, 0), "");
+  EXPECT_EQ(restOn(0, 1), error);
+  SendMessageW(list.Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(Form.Scale(370), Form.Scale(190)));
+  EXPECT_EQ(list.CellTip(), "");
+  restOn(1, 1);
+  list.SetItemText(1, 1, "Error: " + error);
+  EXPECT_EQ(list.CellTip(), "Error: " + error);
+  list.SetItemText(1, 1, "Done");
+  EXPECT_EQ(list.CellTip(), "");
+}
+
 // A bar at the right end of a row follows its button's caption: Start becomes a longer text and
 // the bar widens to the left, its right edge where it was.
 TEST_F(TControlsTest, ToolBarIsLaidOutAgainWhenAButtonCaptionChanges) {
