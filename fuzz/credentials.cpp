@@ -1,5 +1,5 @@
 // The Basic credentials of an Authorization header: any value decodes or is refused with both
-// parts empty; what decodes holds no control character.
+// parts empty; what decodes holds no control character (below a blank, or DEL).
 #include "FuzzCheck.h"
 #include "web/uBasicCredentials.h"
 
@@ -7,7 +7,7 @@ namespace {
 
 bool HasControlCharacter(const std::string& text) {
   for (char c : text) {
-    if (static_cast<unsigned char>(c) < 0x20) return true;
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
   }
   return false;
 }

@@ -166,6 +166,7 @@ TEST(PluralForms, RulesOfRealLanguages) {
       {"nplurals=2; plural=n+5;", {{0, 0}, {1, 0}}},
       {"nplurals=2; plural=n/(n-n) + n%0;", {{1, 0}, {7, 0}}},
       {"nplurals=2; plural=n-2;", {{1, 0}, {3, 1}}},
+      {"nplurals=2; plural=n;", {{0, 0}, {1, 1}, {2, 0}, {3, 0}}},  // the index equal to nplurals
   };
   for (const TCase& c : cases) {
     TPluralForms forms = TPluralForms::Parse(c.Rule);
@@ -173,6 +174,18 @@ TEST(PluralForms, RulesOfRealLanguages) {
   }
   EXPECT_EQ(TPluralForms().Index(1), 0u);
   EXPECT_EQ(TPluralForms().Index(2), 1u);
+}
+
+// A rule that names a form the catalog's entries do not have gives the first form, never a text
+// beyond the entry's translations.
+TEST(PluralForms, AnIndexAtTheCountGivesTheFirstForm) {
+  TPOFile po = TPOFile::FromText(
+      "msgid \"\"\nmsgstr \"Plural-Forms: nplurals=2; plural=n;\\n\"\n\n"
+      "msgid \"%d file\"\nmsgid_plural \"%d files\"\nmsgstr[0] \"zero\"\nmsgstr[1] \"one\"\n");
+  EXPECT_EQ(po.PluralForms().Count(), 2u);
+  EXPECT_EQ(po.TranslatePlural("", "%d file", "%d files", 1), "one");
+  EXPECT_EQ(po.TranslatePlural("", "%d file", "%d files", 2), "zero");
+  EXPECT_EQ(po.TranslatePlural("", "%d file", "%d files", 0), "zero");
 }
 
 TEST(PluralForms, MalformedRulesAreRefused) {

@@ -22,6 +22,9 @@ TEST(BasicCredentials, DecodedStrictly) {
       {"Basic YQ=a", false, "", ""},                            // "=" inside
       {"Basic Y", false, "", ""},                               // one lone digit
       {"Basic dToNCng=", false, "", ""},                        // "u:\r\nx": control characters
+      {"Basic dTp/eA==", false, "", ""},                        // "u:" DEL "x"
+      {"Basic fzpw", false, "", ""},                            // DEL ":p"
+      {"Basic dTp+eA==", true, "u", "~x"},                      // "~" just below DEL is text
       {"", false, "", ""},
   };
   for (const auto& c : cases) {

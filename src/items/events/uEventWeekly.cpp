@@ -29,10 +29,12 @@ TDateTime TZeEventWeekly::GetNextTime(TDateTime now) const {
   bool anyDay = WeekDaysAllEqual(FConfig.WeekDays, false);
   TDateTime candidate = DayAtTime(now, FConfig.Time);
   // Today's moment may have passed, and the chosen day may be a week ahead: eight rounds at most.
+  // A moment still ahead is taken however close it is: the millisecond within which moments
+  // count as equal would otherwise push a start just before it to the next chosen day.
   for (int round = 0; round < 8; ++round, candidate += 1) {
     int day = DayOfTheWeek(candidate);
     bool chosen = anyDay || (day >= 1 && FConfig.WeekDays[day - 1]);
-    if (chosen && MomentBefore(now, candidate)) break;
+    if (chosen && now < candidate) break;
   }
   return candidate;
 }

@@ -17,7 +17,9 @@ class TZeEventWeekly : public TZeClockTargetEvent<TWeeklyConfig> {
 public:
   // "At H:MM:SS", followed by the chosen days' names unless all or none are chosen.
   std::string GetDescription() const override;
-  // The first moment at Time on a chosen day that lies after Now (by a millisecond or more).
+  // The first moment at Time on a chosen day that lies after Now, however little: a start at the
+  // very moment waits for the next chosen day, a start just before it (even by less than the
+  // millisecond within which moments count as equal) waits for that moment.
   TDateTime GetNextTime(TDateTime now) const;
 
 protected:

@@ -88,6 +88,36 @@ TEST_F(WeeklyTest, FiresOnTheNextChosenDayAfterTheStart) {
   }
 }
 
+// A start less than a millisecond before a chosen moment: that moment is still ahead, so the
+// event fires at the first tick that reaches it, neither before it nor a day or a week later. A
+// start as little after it waits for the next chosen day.
+TEST_F(WeeklyTest, AStartJustBeforeTheChosenMomentWaitsForThatMoment) {
+  const TDateTime subMillisecond = 0.3 / TFakeLocalClock::MsPerDay;
+  const TDateTime beforeMidnight = At(2027, 5, 3, 23, 59, 59, 999) + subMillisecond;  // Monday
+  const struct {
+    const char* Name;
+    TDateTime Start;
+    const char* Settings;
+    TDateTime Target;
+    uint64_t FiresAfter;
+  } cases[] = {
+      {"only Tuesday", beforeMidnight, "TIME=0:00:00;WEEKDAYS=0,1,0,0,0,0,0;", At(2027, 5, 4), kSecond},
+      {"any day", beforeMidnight, "TIME=0:00:00;", At(2027, 5, 4), kSecond},
+      {"only Monday, at noon", At(2027, 5, 3, 11, 59, 59, 999) + subMillisecond, "TIME=12:00:00;WEEKDAYS=1;",
+       At(2027, 5, 3, 12), kSecond},
+      {"only Tuesday, just after", At(2027, 5, 4) + subMillisecond, "TIME=0:00:00;WEEKDAYS=0,1,0,0,0,0,0;",
+       At(2027, 5, 11), 7 * kDay},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Clock.Set(c.Start, false);
+    auto event = NewEvent<TZeEventWeekly>(c.Settings);
+    EXPECT_EQ(event->GetNextTime(c.Start), c.Target);
+    EXPECT_EQ(FiresAfter(*event, 8 * kDay), c.FiresAfter);
+    EXPECT_EQ(event->Target(), c.Target);
+  }
+}
+
 TEST_F(WeeklyTest, TheLocalClockDecidesAcrossDaylightSavingChangesAndClockChanges) {
   // Sunday 28 March 2027 2:00 becomes 3:00; Sunday 31 October 3:00 becomes 2:00.
   const struct {
