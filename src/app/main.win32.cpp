@@ -23,6 +23,7 @@
 #include "core/uQuickActionRegistry.h"
 #include "items/actions/uActionHangUp.h"
 #include "items/actions/uSystemPower.h"
+#include "items/uItemTypes.h"
 #include "lib/Dialogs.h"
 #include "lib/ResourceStrings.h"
 #include "lib/SysUtils.h"

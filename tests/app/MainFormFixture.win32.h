@@ -16,6 +16,7 @@
 #include "core/uEventRegistry.h"
 #include "core/uPlanner.h"
 #include "items/events/uEventCountdown.h"
+#include "items/uItemTypes.h"
 #include "lib/Utf8.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeSystemPower.h"

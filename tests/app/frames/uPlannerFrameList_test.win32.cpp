@@ -9,6 +9,7 @@
 #include "app/frames/uPlannerFrameList.win32.h"
 #include "core/uActionRegistry.h"
 #include "core/uEventRegistry.h"
+#include "items/uItemTypes.h"
 #include "support/FakeItems.h"
 #include "ui/Application.win32.h"
 #include "ui/StdCtrls.win32.h"
