@@ -81,7 +81,7 @@ TForm_Main::TForm_Main(TForm_Items& items, ITrayShell& trayShell)
           .ClientWidth = kDesignedWidth,
           .ClientHeight = kDesignedHeight,
           .ShowInTaskBar = true,
-          .TopMost = AlwaysOnTop});
+          .TopMost = AppSettings.AlwaysOnTop});
   Form_Main = this;
   Application().SetMainForm(this);
   CreateControls();
@@ -224,7 +224,8 @@ void TForm_Main::InitForm() {
   FExitPrepared = false;
   FPromptOpen = false;
   RememberWindowState();
-  FShowOnLaunch = !MinimizeOnProgramLaunch && !(MinimizeOnEventsStart && StartEventsOnProgramLaunch);
+  FShowOnLaunch = !AppSettings.MinimizeOnProgramLaunch &&
+                  !(AppSettings.MinimizeOnEventsStart && AppSettings.StartEventsOnProgramLaunch);
   // Protected: without the password the program starts in the tray.
   if (FShowOnLaunch && !AskProtectionPassword()) FShowOnLaunch = false;
   LanguageManager.OnLanguageSelected = [this](const std::string& code) { LanguageSelected(code); };
@@ -235,7 +236,7 @@ void TForm_Main::InitForm() {
   BuildQuickActionsMenu();
   FillLogicCombo();
   // The lists are made in the window's font: only the larger one needs applying.
-  if (IncreaseTablesFontSize) ApplyTablesFontSize(true);
+  if (AppSettings.IncreaseTablesFontSize) ApplyTablesFontSize(true);
   Timer_Status.SetEnabled(false);
   Timer_Status.SetInterval(1000);
   Timer_Status.SetOnTimer([this] { RefreshStatus(); });
@@ -248,10 +249,10 @@ void TForm_Main::InitForm() {
   // The tray icon costs the shell a round of work the user cannot see before the window shows:
   // it is added once the window has painted.
   PostMessageW(Handle(), kMsgCompleteLaunch, 0, 0);
-  GetEnvironmentVariableExpander().SetEnabled(ExpandEnvironmentVariablesSetting);
+  GetEnvironmentVariableExpander().SetEnabled(AppSettings.ExpandEnvironmentVariablesSetting);
   GuiCommands().SetWakeUp([window = Handle()] { PostMessageW(window, kMsgGuiCommands, 0, 0); });
   FPreviousHolder = SetConfigurationHolder(this);
-  LoadDefaultPreset(SaveAndLoadDefaultPreset);
+  LoadDefaultPreset(AppSettings.SaveAndLoadDefaultPreset);
   SetRunningState(false);
   SetStatus(msg_status_ready, "");
 }

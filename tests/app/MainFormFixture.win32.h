@@ -18,6 +18,7 @@
 #include "items/events/uEventCountdown.h"
 #include "items/uItemTypes.h"
 #include "lib/Utf8.h"
+#include "support/DefaultAppSettings.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeSystemPower.h"
 #include "support/StorageFolder.h"
@@ -34,16 +35,6 @@ public:
   }
   int Added = 0;
   std::vector<std::string> Balloons;
-};
-
-// Every setting as it was, back when the test ends.
-class TSettingsGuard {
-public:
-  TSettingsGuard() { SaveAppSettings(FFolder / "Settings.ini"); }
-  ~TSettingsGuard() { LoadAppSettings(FFolder / "Settings.ini"); }
-
-private:
-  TTempFolder FFolder;
 };
 
 class MainFormTest : public testing::Test {
@@ -140,7 +131,7 @@ protected:
   }
   std::string Status() const { return StatusBarText(Form->StatusBar.Handle(), 2); }
 
-  TSettingsGuard Settings;
+  TDefaultAppSettings Settings;
   TTempFolder Storage;
   TFakeDialogs Dialogs;
   TFakeSystemPower Power;
