@@ -4,6 +4,7 @@
 #include "core/uActionRegistry.h"
 #include "core/uEventRegistry.h"
 #include "core/uPresets.h"
+#include "items/uItemTypes.h"
 #include "support/SimulatedLoop.h"
 
 namespace {

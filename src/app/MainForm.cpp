@@ -29,10 +29,10 @@ TRunningStatus RunningStatus(const TZePlanner& planner, int eventRows) {
   TRunningStatus status;
   status.Text = Format(msg_status_running_for.Str(),
                        {SecondsToDurationText(static_cast<int64_t>(planner.GetElapsedTime() / 1000))});
-  if (eventRows == 1 && (EventStatusInTrayIconHint || EventDetailsInTrayIconHint)) {
+  if (eventRows == 1 && (AppSettings.EventStatusInTrayIconHint || AppSettings.EventDetailsInTrayIconHint)) {
     status.Hint = planner.GetEventName(0);
-    if (EventDetailsInTrayIconHint) status.Hint += "\r\n" + planner.GetEventDescription(0);
-    if (EventStatusInTrayIconHint) status.Hint += "\r\n" + planner.GetEventStatus(0);
+    if (AppSettings.EventDetailsInTrayIconHint) status.Hint += "\r\n" + planner.GetEventDescription(0);
+    if (AppSettings.EventStatusInTrayIconHint) status.Hint += "\r\n" + planner.GetEventStatus(0);
   } else {
     status.Hint = status.Text + "\r\n" + Format(msg_status_monitoring_events.Str(), {eventRows});
   }

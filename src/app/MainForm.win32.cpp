@@ -80,7 +80,7 @@ TForm_Main::TForm_Main(TForm_Items& items, ITrayShell& trayShell)
           .ClientWidth = kDesignedWidth,
           .ClientHeight = kDesignedHeight,
           .ShowInTaskBar = true,
-          .TopMost = AlwaysOnTop});
+          .TopMost = AppSettings.AlwaysOnTop});
   Form_Main = this;
   Application().SetMainForm(this);
   CreateControls();
@@ -223,7 +223,8 @@ void TForm_Main::InitForm() {
   FExitPrepared = false;
   FPromptOpen = false;
   RememberWindowState();
-  FShowOnLaunch = !MinimizeOnProgramLaunch && !(MinimizeOnEventsStart && StartEventsOnProgramLaunch);
+  FShowOnLaunch = !AppSettings.MinimizeOnProgramLaunch &&
+                  !(AppSettings.MinimizeOnEventsStart && AppSettings.StartEventsOnProgramLaunch);
   // Protected: without the password the program starts in the tray.
   if (FShowOnLaunch && !AskProtectionPassword()) FShowOnLaunch = false;
   LanguageManager.OnLanguageSelected = [this](const std::string& code) { LanguageSelected(code); };
@@ -234,7 +235,7 @@ void TForm_Main::InitForm() {
   BuildQuickActionsMenu();
   FillLogicCombo();
   // The lists are made in the window's font: only the larger one needs applying.
-  if (IncreaseTablesFontSize) ApplyTablesFontSize(true);
+  if (AppSettings.IncreaseTablesFontSize) ApplyTablesFontSize(true);
   Timer_Status.SetEnabled(false);
   Timer_Status.SetInterval(1000);
   Timer_Status.SetOnTimer([this] { RefreshStatus(); });
@@ -247,10 +248,10 @@ void TForm_Main::InitForm() {
   // The tray icon costs the shell a round of work the user cannot see before the window shows:
   // it is added once the window has painted.
   PostMessageW(Handle(), kMsgCompleteLaunch, 0, 0);
-  GetEnvironmentVariableExpander().SetEnabled(ExpandEnvironmentVariablesSetting);
+  GetEnvironmentVariableExpander().SetEnabled(AppSettings.ExpandEnvironmentVariablesSetting);
   GuiCommands().SetWakeUp([window = Handle()] { return PostMessageW(window, kMsgGuiCommands, 0, 0) != FALSE; });
   FPreviousHolder = SetConfigurationHolder(this);
-  LoadDefaultPreset(SaveAndLoadDefaultPreset);
+  LoadDefaultPreset(AppSettings.SaveAndLoadDefaultPreset);
   SetRunningState(false);
   ShowReadyStatus();
 }

@@ -65,7 +65,7 @@ void TForm_Main::NewProject() {
 
 void TForm_Main::NewInstance() {
   SaveWindowPlacement();
-  SaveDefaultPreset(SaveAndLoadDefaultPreset);
+  SaveDefaultPreset(AppSettings.SaveAndLoadDefaultPreset);
   SaveAppSettings(GetSettingsFileName());
   wchar_t folder[MAX_PATH] = {};
   GetCurrentDirectoryW(MAX_PATH, folder);
@@ -73,15 +73,15 @@ void TForm_Main::NewInstance() {
 }
 
 void TForm_Main::OpenWebInterface() {
-  if (WebInterfaceEnabled) ShellOpenWithErrorMessage(GetWebInterfaceURL());
+  if (AppSettings.WebInterfaceEnabled) ShellOpenWithErrorMessage(GetWebInterfaceURL());
   else MessageDlg(msg_web_interface_disabled, TMsgDlgType::mtInformation, mbOK);
 }
 
 // Languages
 
 void TForm_Main::LanguageSelected(const std::string& code) {
-  if (code == LanguageCode) return;
-  LanguageCode = code;
+  if (code == AppSettings.LanguageCode) return;
+  AppSettings.LanguageCode = code;
   // Fixed texts: the notice must be readable whichever language was picked.
   std::string text = "You have selected a different language.\r\n\r\nPlease restart the application.\r\n";
   TLanguageInfo info;
@@ -102,10 +102,10 @@ void TForm_Main::StartPowerMonitor() {
 
 void TForm_Main::PowerEvent(TPowerEvent event) {
   if (event == TPowerEvent::peSuspend) {
-    if (StopOnSleep) Planner->Suspend();
+    if (AppSettings.StopOnSleep) Planner->Suspend();
   } else if (event == TPowerEvent::peResume) {
-    uint8_t flags = sfQuiet | sfLeaveActive | (StartOnWakeUpOnlyIfWasRunning ? sfOnlyIfWasRunning : 0);
-    if (StartOnWakeUp) FDispatcher.Start(flags);
+    uint8_t flags = sfQuiet | sfLeaveActive | (AppSettings.StartOnWakeUpOnlyIfWasRunning ? sfOnlyIfWasRunning : 0);
+    if (AppSettings.StartOnWakeUp) FDispatcher.Start(flags);
   }
 }
 

@@ -13,10 +13,12 @@
 using namespace mainform;
 
 void TForm_Main::RestoreWindowPlacement() {
-  if (MainPosX > 0 && MainPosY > 0) {
+  if (AppSettings.MainPosX > 0 && AppSettings.MainPosY > 0) {
     EnsurePlaced();
     TRect bounds = Bounds();
-    SetBounds({MainPosX, MainPosY, MainWidth > 0 ? MainWidth : bounds.Width, MainHeight > 0 ? MainHeight : bounds.Height});
+    const TAppSettings& s = AppSettings;
+    SetBounds({s.MainPosX, s.MainPosY, s.MainWidth > 0 ? s.MainWidth : bounds.Width,
+               s.MainHeight > 0 ? s.MainHeight : bounds.Height});
   }
   for (auto [text, list] : ColumnWidthSettings()) {
     TIntegerArray widths = TextToIntegerArray(*text);
@@ -27,7 +29,7 @@ void TForm_Main::RestoreWindowPlacement() {
 }
 
 std::vector<std::pair<std::string*, TListView*>> TForm_Main::ColumnWidthSettings() {
-  return {{&EventsListColumnWidths, &LV_Events}, {&ActionsListColumnWidths, &LV_Actions}};
+  return {{&AppSettings.EventsListColumnWidths, &LV_Events}, {&AppSettings.ActionsListColumnWidths, &LV_Actions}};
 }
 
 void TForm_Main::SaveWindowPlacement() {
@@ -42,10 +44,10 @@ void TForm_Main::SaveWindowPlacement() {
   } else {
     GetWindowRect(Handle(), &rect);
   }
-  MainPosX = rect.left;
-  MainPosY = rect.top;
-  MainWidth = rect.right - rect.left;
-  MainHeight = rect.bottom - rect.top;
+  AppSettings.MainPosX = rect.left;
+  AppSettings.MainPosY = rect.top;
+  AppSettings.MainWidth = rect.right - rect.left;
+  AppSettings.MainHeight = rect.bottom - rect.top;
   for (auto [text, list] : ColumnWidthSettings()) {
     TIntegerArray widths;
     for (int i = 0; i < list->ColumnCount(); ++i) widths.push_back(list->ColumnWidth(i));
@@ -56,7 +58,7 @@ void TForm_Main::SaveWindowPlacement() {
 void TForm_Main::CompleteLaunch() {
   if (FLaunchCompleted) return;
   FLaunchCompleted = true;
-  TrayIcon.SetVisible(!HideTrayIcon);
+  TrayIcon.SetVisible(!AppSettings.HideTrayIcon);
 }
 
 void TForm_Main::PrepareExit() {
@@ -65,11 +67,11 @@ void TForm_Main::PrepareExit() {
   if (FPowerMonitor) FPowerMonitor->Stop();
   FPowerMonitor.reset();
   SaveWindowPlacement();
-  SaveDefaultPreset(SaveAndLoadDefaultPreset);
+  SaveDefaultPreset(AppSettings.SaveAndLoadDefaultPreset);
 }
 
 void TForm_Main::FormClose(TCloseAction& action) {
-  if (MinimizeOnCloseClick) {
+  if (AppSettings.MinimizeOnCloseClick) {
     action = TCloseAction::None;
     Hide();
     return;

@@ -26,7 +26,7 @@ TPasswordPrompt PasswordPrompt;
 TPasswordPrompt SetPasswordPrompt(TPasswordPrompt prompt) { return std::exchange(PasswordPrompt, std::move(prompt)); }
 
 bool TForm_Main::AskProtectionPassword() {
-  if (!ProtectionEnabled) return true;
+  if (!AppSettings.ProtectionEnabled) return true;
   // A second prompt (a tray click while the launch's prompt is open) is refused, not stacked.
   if (FPromptOpen) return false;
   struct TPromptGuard {
@@ -40,7 +40,7 @@ bool TForm_Main::AskProtectionPassword() {
     if (!prompt(password)) return false;
     // Only the digests are compared; the typed text is dropped at once and the warning is the
     // same for every wrong guess.
-    bool ok = CheckPasswordHash(password, ProtectionPassword);
+    bool ok = CheckPasswordHash(password, AppSettings.ProtectionPassword);
     password.assign(password.size(), '\0');
     if (ok) return true;
     if (MessageDlg(sincorrectpassword.Str() + " " + spleasetryagain.Str(), TMsgDlgType::mtWarning,

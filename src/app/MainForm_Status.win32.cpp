@@ -56,8 +56,8 @@ void TForm_Main::PlannerStarted() {
   SetRunningState(true);
   RefreshStatus();
   SetStatus(msg_status_started, "");
-  if (PreventSystemSleepWhileRunning) RequestKeepAwake(KeepDisplayOnWhileRunning);
-  if (MinimizeOnEventsStart) ShowOrHideWindow(true);
+  if (AppSettings.PreventSystemSleepWhileRunning) RequestKeepAwake(AppSettings.KeepDisplayOnWhileRunning);
+  if (AppSettings.MinimizeOnEventsStart) ShowOrHideWindow(true);
   ShowBalloon(msg_balloon_started, msg_balloon_started_text);
 }
 
@@ -81,7 +81,7 @@ void TForm_Main::PlannerFinished() {
 }
 
 void TForm_Main::ShowBalloon(const std::string& title, const std::string& text, TBalloonKind kind) {
-  if (!ShowTrayMessages) return;
+  if (!AppSettings.ShowTrayMessages) return;
   // A balloon needs the icon, also when the session starts before the launch is complete.
   CompleteLaunch();
   TrayIcon.ShowBalloon(title, text, kind);
@@ -152,7 +152,7 @@ void TForm_Main::StatusBarDrawPanel(int panel, HDC dc, const RECT& rect) {
   int size = ImageList_Icons.Size(Dpi());
   ImageList_Icons.Draw(dc, panel == 0 ? imgWebInterface : imgProtection, rect.left + (rect.right - rect.left - size) / 2,
                        rect.top + (rect.bottom - rect.top - size) / 2, size,
-                       panel == 0 ? WebInterfaceEnabled : ProtectionEnabled);
+                       panel == 0 ? AppSettings.WebInterfaceEnabled : AppSettings.ProtectionEnabled);
 }
 
 int TForm_Main::StatusBarPanelAt(int x, int y) const {
@@ -167,7 +167,7 @@ int TForm_Main::StatusBarPanelAt(int x, int y) const {
 void TForm_Main::StatusBarClick(int x, int y) {
   switch (StatusBarPanelAt(x, y)) {
     case 0:
-      WebInterfaceEnabled ? OpenWebInterface() : ShowSettingsPage(TOptionsPage::WebInterface);
+      AppSettings.WebInterfaceEnabled ? OpenWebInterface() : ShowSettingsPage(TOptionsPage::WebInterface);
       break;
     case 1:
       ShowSettingsPage(TOptionsPage::Protection);

@@ -280,27 +280,27 @@ int TForm_Options::ShowAt(int x, int y) {
 
 // The check boxes and the Boolean settings they edit, in the order Save writes them.
 std::vector<TForm_Options::TCheckSetting> TForm_Options::CheckSettings() {
-  return {{CB_AlwaysOnTop, AlwaysOnTop},
-          {CheckBox_StartEventsOnProgramLaunch, StartEventsOnProgramLaunch},
-          {CheckBox_MinimizeOnEventsStart, MinimizeOnEventsStart},
-          {CheckBox_MinimizeOnProgramLaunch, MinimizeOnProgramLaunch},
-          {CheckBox_MinimizeOnCloseClick, MinimizeOnCloseClick},
-          {CB_SaveAndLoadDefaultPreset, SaveAndLoadDefaultPreset},
-          {CB_StopOnSleep, StopOnSleep},
-          {CB_StartOnWakeUp, StartOnWakeUp},
-          {CB_StartOnWakeUpOnlyIfWasRunning, StartOnWakeUpOnlyIfWasRunning},
-          {CB_PreventSystemSleepWhileRunning, PreventSystemSleepWhileRunning},
-          {CB_KeepDisplayOnWhileRunning, KeepDisplayOnWhileRunning},
-          {CB_AppOnlyOneInstance, AppOnlyOneInstance},
-          {CB_DisableTrayMessages, ShowTrayMessages, true},
-          {CB_HideTrayIcon, HideTrayIcon},
-          {CheckBox_EventStatusInTrayIconHint, EventStatusInTrayIconHint},
-          {CheckBox_EventDetailsInTrayIconHint, EventDetailsInTrayIconHint},
-          {CheckBox_ExpandEnvironmentVariables, ExpandEnvironmentVariablesSetting},
-          {CB_WebInterfaceEnable, WebInterfaceEnabled},
-          {CB_IncreaseTablesFontSize, IncreaseTablesFontSize},
-          {CB_WebInterfaceEnableHTTPS, WebInterfaceHTTPS},
-          {CB_ProtectionEnable, ProtectionEnabled}};
+  return {{CB_AlwaysOnTop, AppSettings.AlwaysOnTop},
+          {CheckBox_StartEventsOnProgramLaunch, AppSettings.StartEventsOnProgramLaunch},
+          {CheckBox_MinimizeOnEventsStart, AppSettings.MinimizeOnEventsStart},
+          {CheckBox_MinimizeOnProgramLaunch, AppSettings.MinimizeOnProgramLaunch},
+          {CheckBox_MinimizeOnCloseClick, AppSettings.MinimizeOnCloseClick},
+          {CB_SaveAndLoadDefaultPreset, AppSettings.SaveAndLoadDefaultPreset},
+          {CB_StopOnSleep, AppSettings.StopOnSleep},
+          {CB_StartOnWakeUp, AppSettings.StartOnWakeUp},
+          {CB_StartOnWakeUpOnlyIfWasRunning, AppSettings.StartOnWakeUpOnlyIfWasRunning},
+          {CB_PreventSystemSleepWhileRunning, AppSettings.PreventSystemSleepWhileRunning},
+          {CB_KeepDisplayOnWhileRunning, AppSettings.KeepDisplayOnWhileRunning},
+          {CB_AppOnlyOneInstance, AppSettings.AppOnlyOneInstance},
+          {CB_DisableTrayMessages, AppSettings.ShowTrayMessages, true},
+          {CB_HideTrayIcon, AppSettings.HideTrayIcon},
+          {CheckBox_EventStatusInTrayIconHint, AppSettings.EventStatusInTrayIconHint},
+          {CheckBox_EventDetailsInTrayIconHint, AppSettings.EventDetailsInTrayIconHint},
+          {CheckBox_ExpandEnvironmentVariables, AppSettings.ExpandEnvironmentVariablesSetting},
+          {CB_WebInterfaceEnable, AppSettings.WebInterfaceEnabled},
+          {CB_IncreaseTablesFontSize, AppSettings.IncreaseTablesFontSize},
+          {CB_WebInterfaceEnableHTTPS, AppSettings.WebInterfaceHTTPS},
+          {CB_ProtectionEnable, AppSettings.ProtectionEnabled}};
 }
 
 void TForm_Options::LoadControls() {
@@ -309,12 +309,12 @@ void TForm_Options::LoadControls() {
   for (const TCheckSetting& entry : CheckSettings()) entry.Box.SetChecked(entry.Setting != entry.Inverted);
   TWebInterfaceAccess access = GetWebInterfaceAccess();
   CB_WebInterfaceAllowCmdExec.SetChecked(access.AllowCmdExec);
-  ComboBox_WebInterfaceIP.SetText(WebInterfaceIP);
-  Edit_WebInterfacePort.SetText(std::to_string(WebInterfacePort));
+  ComboBox_WebInterfaceIP.SetText(AppSettings.WebInterfaceIP);
+  Edit_WebInterfacePort.SetText(std::to_string(AppSettings.WebInterfacePort));
   Edit_WebInterfaceUsername.SetText(access.Username);
   Edit_WebInterfacePassword.SetText(access.Password.empty() ? "" : kPasswordPlaceholder);
   for (TEdit* edit : {&Edit_ProtectionPassword, &Edit_ProtectionPasswordRepeat})
-    edit->SetText(ProtectionPassword.empty() ? "" : kPasswordPlaceholder);
+    edit->SetText(AppSettings.ProtectionPassword.empty() ? "" : kPasswordPlaceholder);
   CB_WebInterfaceEnableClick();
   CB_ProtectionEnableClick();
   CB_StartOnWakeUpClick();
@@ -335,31 +335,31 @@ bool TForm_Options::Validate() {
 
 bool TForm_Options::ApplySettings() {
   for (const TCheckSetting& entry : CheckSettings()) entry.Setting = entry.Box.Checked() != entry.Inverted;
-  WebInterfaceIP = ComboBox_WebInterfaceIP.Text();
+  AppSettings.WebInterfaceIP = ComboBox_WebInterfaceIP.Text();
   uint16_t port = kDefaultWebInterfacePort;
-  WebInterfacePort = TryTextToPort(Edit_WebInterfacePort.Text(), port) ? port : kDefaultWebInterfacePort;
-  Edit_WebInterfacePort.SetText(std::to_string(WebInterfacePort));
+  AppSettings.WebInterfacePort = TryTextToPort(Edit_WebInterfacePort.Text(), port) ? port : kDefaultWebInterfacePort;
+  Edit_WebInterfacePort.SetText(std::to_string(AppSettings.WebInterfacePort));
   TWebInterfaceAccess access = GetWebInterfaceAccess();
   access.Username = Edit_WebInterfaceUsername.Text();
   access.AllowCmdExec = CB_WebInterfaceAllowCmdExec.Checked();
   access.Password = PasswordDigest(Edit_WebInterfacePassword.Text(), access.Password);
   SetWebInterfaceAccess(access);
-  ProtectionPassword = PasswordDigest(Edit_ProtectionPassword.Text(), ProtectionPassword);
+  AppSettings.ProtectionPassword = PasswordDigest(Edit_ProtectionPassword.Text(), AppSettings.ProtectionPassword);
 
   if (OnApplyWebInterface) OnApplyWebInterface();
   if (Planner && Planner->IsActive()) {
-    if (PreventSystemSleepWhileRunning)
-      RequestKeepAwake(KeepDisplayOnWhileRunning);
+    if (AppSettings.PreventSystemSleepWhileRunning)
+      RequestKeepAwake(AppSettings.KeepDisplayOnWhileRunning);
     else
       ReleaseKeepAwake();
   }
   if (Form_Main) {
-    Form_Main->TrayIcon.SetVisible(!HideTrayIcon);
-    Form_Main->ApplyTablesFontSize(IncreaseTablesFontSize);
+    Form_Main->TrayIcon.SetVisible(!AppSettings.HideTrayIcon);
+    Form_Main->ApplyTablesFontSize(AppSettings.IncreaseTablesFontSize);
     // The status bar's icons show the web interface and the protection.
     Form_Main->StatusBar.Invalidate();
   }
-  GetEnvironmentVariableExpander().SetEnabled(ExpandEnvironmentVariablesSetting);
+  GetEnvironmentVariableExpander().SetEnabled(AppSettings.ExpandEnvironmentVariablesSetting);
   return ApplyAutorun();
 }
 

@@ -23,6 +23,7 @@
 #include "core/uQuickActionRegistry.h"
 #include "items/actions/uActionHangUp.h"
 #include "items/actions/uSystemPower.h"
+#include "items/uItemTypes.h"
 #include "lib/Dialogs.h"
 #include "lib/ResourceStrings.h"
 #include "lib/SysUtils.h"
@@ -99,8 +100,8 @@ void StartMainWindow(TForm_Main& main) {
   if (main.ShowOnLaunch()) main.Show();
   bool presetGiven = false, presetLoaded = false;
   ProcessPresetSwitch(presetGiven, presetLoaded);
-  if (WebInterfaceEnabled) WebInterface.Start();
-  if ((StartEventsOnProgramLaunch && !presetGiven) || presetLoaded) main.Dispatcher().Start(sfQuiet);
+  if (AppSettings.WebInterfaceEnabled) WebInterface.Start();
+  if ((AppSettings.StartEventsOnProgramLaunch && !presetGiven) || presetLoaded) main.Dispatcher().Start(sfQuiet);
 }
 
 int RunProgram() {
@@ -113,7 +114,7 @@ int RunProgram() {
   // broken catalog is reported once the error box can be shown; the program runs in English.
   std::string languageError;
   try {
-    LanguageManager.Apply(GetExeFolder() + kLanguagesFolder, LanguageCode, BiDiCode);
+    LanguageManager.Apply(GetExeFolder() + kLanguagesFolder, AppSettings.LanguageCode, AppSettings.BiDiCode);
   } catch (const Exception& e) {
     languageError = e.what();
   }
@@ -126,7 +127,7 @@ int RunProgram() {
   Application().SetTitle(kProduct);
   if (!languageError.empty()) Application().ShowException(languageError);
 
-  if (AppOnlyOneInstance && !AppCommunicator.IsMaster()) {
+  if (AppSettings.AppOnlyOneInstance && !AppCommunicator.IsMaster()) {
     // Asks the running instance to show its window; the refusal follows whether it answered.
     AppCommunicator.SendMessage("");
     MessageDlg(snostartanotherinstancedetected.Str(), TMsgDlgType::mtInformation, mbOK);

@@ -2,44 +2,12 @@
 
 #include <mutex>
 #include <variant>
-#include <vector>
 
 #include "app/uStorage.h"
 #include "lib/Files.h"
 #include "lib/IniFiles.h"
 
-std::string LanguageCode;
-std::string BiDiCode;
-bool AlwaysOnTop = false;
-bool MinimizeOnEventsStart = false;
-bool MinimizeOnProgramLaunch = false;
-bool StartEventsOnProgramLaunch = false;
-bool MinimizeOnCloseClick = false;
-bool StopOnSleep = false;
-bool StartOnWakeUp = false;
-bool StartOnWakeUpOnlyIfWasRunning = false;
-bool PreventSystemSleepWhileRunning = false;
-bool KeepDisplayOnWhileRunning = false;
-bool ShowTrayMessages = true;
-bool HideTrayIcon = false;
-bool AppOnlyOneInstance = false;
-bool IncreaseTablesFontSize = true;
-bool SaveAndLoadDefaultPreset = true;
-bool EventStatusInTrayIconHint = true;
-bool EventDetailsInTrayIconHint = false;
-bool ExpandEnvironmentVariablesSetting = true;
-int32_t MainPosX = -1;
-int32_t MainPosY = -1;
-int32_t MainWidth = -1;
-int32_t MainHeight = -1;
-std::string EventsListColumnWidths;
-std::string ActionsListColumnWidths;
-bool WebInterfaceEnabled = false;
-bool WebInterfaceHTTPS = false;
-std::string WebInterfaceIP = "127.0.0.1";
-uint16_t WebInterfacePort = 80;
-bool ProtectionEnabled = false;
-std::string ProtectionPassword;
+TAppSettings AppSettings;
 
 namespace {
 
@@ -54,85 +22,96 @@ constexpr const char* LegacySleepKey = "StopOnSuspendAndRestartOnWakeUp";
 struct TSettingKey {
   const char* Section;
   const char* Key;
-  std::variant<bool*, std::string*, int32_t*, uint16_t*> Variable;
+  std::variant<bool TAppSettings::*, std::string TAppSettings::*, int32_t TAppSettings::*, uint16_t TAppSettings::*,
+               bool TWebInterfaceAccess::*, std::string TWebInterfaceAccess::*>
+      Field;
 };
 
-// Every key in the order of the file; the web access keys point into Access.
-std::vector<TSettingKey> SettingKeys(TWebInterfaceAccess& access) {
-  return {
-      {"General", "LanguageCode", &LanguageCode},
-      {"General", "BiDiCode", &BiDiCode},
-      {"General", "AlwaysOnTop", &AlwaysOnTop},
-      {"General", "MinimizeOnEventsStart", &MinimizeOnEventsStart},
-      {"General", "MinimizeOnProgramLaunch", &MinimizeOnProgramLaunch},
-      {"General", "StartEventsOnProgramLaunch", &StartEventsOnProgramLaunch},
-      {"General", "MinimizeOnCloseClick", &MinimizeOnCloseClick},
-      {"General", "StopOnSleep", &StopOnSleep},
-      {"General", "StartOnWakeUp", &StartOnWakeUp},
-      {"General", "StartOnWakeUpOnlyIfWasRunning", &StartOnWakeUpOnlyIfWasRunning},
-      {"General", "PreventSystemSleepWhileRunning", &PreventSystemSleepWhileRunning},
-      {"General", "KeepDisplayOnWhileRunning", &KeepDisplayOnWhileRunning},
-      {"General", "ShowTrayMessages", &ShowTrayMessages},
-      {"General", "HideTrayIcon", &HideTrayIcon},
-      {"General", "AppOnlyOneInstance", &AppOnlyOneInstance},
-      {"General", "IncreaseTablesFontSize", &IncreaseTablesFontSize},
-      {"General", "SaveAndLoadDefaultPreset", &SaveAndLoadDefaultPreset},
-      {"General", "EventStatusInTrayIconHint", &EventStatusInTrayIconHint},
-      {"General", "EventDetailsInTrayIconHint", &EventDetailsInTrayIconHint},
-      {"General", "ExpandEnvironmentVariables", &ExpandEnvironmentVariablesSetting},
-      {"Positions", "MainPosX", &MainPosX},
-      {"Positions", "MainPosY", &MainPosY},
-      {"Positions", "MainWidth", &MainWidth},
-      {"Positions", "MainHeight", &MainHeight},
-      {"Positions", "EventsListColumnWidths", &EventsListColumnWidths},
-      {"Positions", "ActionsListColumnWidths", &ActionsListColumnWidths},
-      {"WebInterface", "Enabled", &WebInterfaceEnabled},
-      {"WebInterface", "HTTPS", &WebInterfaceHTTPS},
-      {"WebInterface", "IP", &WebInterfaceIP},
-      {"WebInterface", "Port", &WebInterfacePort},
-      {"WebInterface", "Username", &access.Username},
-      {"WebInterface", "Password", &access.Password},
-      {"WebInterface", "AllowCmdExec", &access.AllowCmdExec},
-      {"Protection", "Enabled", &ProtectionEnabled},
-      {"Protection", "Password", &ProtectionPassword},
-  };
-}
+// Every key in the order of the file, with the field it is read into and written from.
+constexpr TSettingKey kSettingKeys[] = {
+    {"General", "LanguageCode", &TAppSettings::LanguageCode},
+    {"General", "BiDiCode", &TAppSettings::BiDiCode},
+    {"General", "AlwaysOnTop", &TAppSettings::AlwaysOnTop},
+    {"General", "MinimizeOnEventsStart", &TAppSettings::MinimizeOnEventsStart},
+    {"General", "MinimizeOnProgramLaunch", &TAppSettings::MinimizeOnProgramLaunch},
+    {"General", "StartEventsOnProgramLaunch", &TAppSettings::StartEventsOnProgramLaunch},
+    {"General", "MinimizeOnCloseClick", &TAppSettings::MinimizeOnCloseClick},
+    {"General", "StopOnSleep", &TAppSettings::StopOnSleep},
+    {"General", "StartOnWakeUp", &TAppSettings::StartOnWakeUp},
+    {"General", "StartOnWakeUpOnlyIfWasRunning", &TAppSettings::StartOnWakeUpOnlyIfWasRunning},
+    {"General", "PreventSystemSleepWhileRunning", &TAppSettings::PreventSystemSleepWhileRunning},
+    {"General", "KeepDisplayOnWhileRunning", &TAppSettings::KeepDisplayOnWhileRunning},
+    {"General", "ShowTrayMessages", &TAppSettings::ShowTrayMessages},
+    {"General", "HideTrayIcon", &TAppSettings::HideTrayIcon},
+    {"General", "AppOnlyOneInstance", &TAppSettings::AppOnlyOneInstance},
+    {"General", "IncreaseTablesFontSize", &TAppSettings::IncreaseTablesFontSize},
+    {"General", "SaveAndLoadDefaultPreset", &TAppSettings::SaveAndLoadDefaultPreset},
+    {"General", "EventStatusInTrayIconHint", &TAppSettings::EventStatusInTrayIconHint},
+    {"General", "EventDetailsInTrayIconHint", &TAppSettings::EventDetailsInTrayIconHint},
+    {"General", "ExpandEnvironmentVariables", &TAppSettings::ExpandEnvironmentVariablesSetting},
+    {"Positions", "MainPosX", &TAppSettings::MainPosX},
+    {"Positions", "MainPosY", &TAppSettings::MainPosY},
+    {"Positions", "MainWidth", &TAppSettings::MainWidth},
+    {"Positions", "MainHeight", &TAppSettings::MainHeight},
+    {"Positions", "EventsListColumnWidths", &TAppSettings::EventsListColumnWidths},
+    {"Positions", "ActionsListColumnWidths", &TAppSettings::ActionsListColumnWidths},
+    {"WebInterface", "Enabled", &TAppSettings::WebInterfaceEnabled},
+    {"WebInterface", "HTTPS", &TAppSettings::WebInterfaceHTTPS},
+    {"WebInterface", "IP", &TAppSettings::WebInterfaceIP},
+    {"WebInterface", "Port", &TAppSettings::WebInterfacePort},
+    {"WebInterface", "Username", &TWebInterfaceAccess::Username},
+    {"WebInterface", "Password", &TWebInterfaceAccess::Password},
+    {"WebInterface", "AllowCmdExec", &TWebInterfaceAccess::AllowCmdExec},
+    {"Protection", "Enabled", &TAppSettings::ProtectionEnabled},
+    {"Protection", "Password", &TAppSettings::ProtectionPassword},
+};
+
+// The records a file is read into (TSettings, TAccess non-const) or written from (const).
+template <typename TSettings, typename TAccess>
+struct TSettingsFile {
+  TSettings& Settings;
+  TAccess& Access;
+
+  template <typename TValue>
+  auto& operator[](TValue TAppSettings::*field) const {
+    return Settings.*field;
+  }
+  template <typename TValue>
+  auto& operator[](TValue TWebInterfaceAccess::*field) const {
+    return Access.*field;
+  }
+};
 
 bool IsReplacedByLegacySleepKey(const TSettingKey& key) {
-  bool* const* flag = std::get_if<bool*>(&key.Variable);
-  return flag && (*flag == &StopOnSleep || *flag == &StartOnWakeUp || *flag == &StartOnWakeUpOnlyIfWasRunning);
+  const auto* flag = std::get_if<bool TAppSettings::*>(&key.Field);
+  return flag && (*flag == &TAppSettings::StopOnSleep || *flag == &TAppSettings::StartOnWakeUp ||
+                  *flag == &TAppSettings::StartOnWakeUpOnlyIfWasRunning);
 }
 
-template <class... Ts>
-struct TOverloaded : Ts... {
-  using Ts::operator()...;
-};
-// Spelled out: not every compiler deduces an aggregate's bases from its initializers yet.
-template <class... Ts>
-TOverloaded(Ts...) -> TOverloaded<Ts...>;
-
-// A value that does not fit the variable's type keeps the variable as it is.
-void ReadSetting(const TMemIniFile& ini, const TSettingKey& key) {
-  std::visit(TOverloaded{
-                 [&](bool* value) { *value = ini.ReadBool(key.Section, key.Key, *value); },
-                 [&](std::string* value) { *value = ini.ReadString(key.Section, key.Key, *value); },
-                 [&](int32_t* value) { *value = ini.ReadInteger(key.Section, key.Key, *value); },
-                 [&](uint16_t* value) {
-                   int32_t number = ini.ReadInteger(key.Section, key.Key, -1);
-                   if (number >= 0 && number <= UINT16_MAX) *value = static_cast<uint16_t>(number);
-                 },
-             },
-             key.Variable);
+// A value that does not fit the field's type keeps the field as it is.
+void ReadValue(const TMemIniFile& ini, const TSettingKey& key, bool& value) {
+  value = ini.ReadBool(key.Section, key.Key, value);
+}
+void ReadValue(const TMemIniFile& ini, const TSettingKey& key, std::string& value) {
+  value = ini.ReadString(key.Section, key.Key, value);
+}
+void ReadValue(const TMemIniFile& ini, const TSettingKey& key, int32_t& value) {
+  value = ini.ReadInteger(key.Section, key.Key, value);
+}
+void ReadValue(const TMemIniFile& ini, const TSettingKey& key, uint16_t& value) {
+  int32_t number = ini.ReadInteger(key.Section, key.Key, -1);
+  if (number >= 0 && number <= UINT16_MAX) value = static_cast<uint16_t>(number);
 }
 
-void WriteSetting(TMemIniFile& ini, const TSettingKey& key) {
-  std::visit(TOverloaded{
-                 [&](bool* value) { ini.WriteBool(key.Section, key.Key, *value); },
-                 [&](std::string* value) { ini.WriteString(key.Section, key.Key, *value); },
-                 [&](int32_t* value) { ini.WriteInteger(key.Section, key.Key, *value); },
-                 [&](uint16_t* value) { ini.WriteInteger(key.Section, key.Key, *value); },
-             },
-             key.Variable);
+void WriteValue(TMemIniFile& ini, const TSettingKey& key, bool value) { ini.WriteBool(key.Section, key.Key, value); }
+void WriteValue(TMemIniFile& ini, const TSettingKey& key, const std::string& value) {
+  ini.WriteString(key.Section, key.Key, value);
+}
+void WriteValue(TMemIniFile& ini, const TSettingKey& key, int32_t value) {
+  ini.WriteInteger(key.Section, key.Key, value);
+}
+void WriteValue(TMemIniFile& ini, const TSettingKey& key, uint16_t value) {
+  ini.WriteInteger(key.Section, key.Key, value);
 }
 
 }  // namespace
@@ -152,28 +131,29 @@ const std::string& GetSettingsFileName() {
   return fileName;
 }
 
-void LoadAppSettings(const std::string& fileName) {
+void LoadAppSettings(const std::string& fileName, TAppSettings& settings, TWebInterfaceAccess& access) {
   if (!FileExists(fileName)) return;
   try {
     TMemIniFile ini(fileName);
-    TWebInterfaceAccess access = GetWebInterfaceAccess();
+    TSettingsFile<TAppSettings, TWebInterfaceAccess> file{settings, access};
     bool legacySleep = ini.ReadBool(LegacySleepSection, LegacySleepKey, false);
-    if (legacySleep) StopOnSleep = StartOnWakeUp = StartOnWakeUpOnlyIfWasRunning = true;
-    for (const TSettingKey& key : SettingKeys(access))
-      if (!legacySleep || !IsReplacedByLegacySleepKey(key)) ReadSetting(ini, key);
-    SetWebInterfaceAccess(access);
+    if (legacySleep) settings.StopOnSleep = settings.StartOnWakeUp = settings.StartOnWakeUpOnlyIfWasRunning = true;
+    for (const TSettingKey& key : kSettingKeys)
+      if (!legacySleep || !IsReplacedByLegacySleepKey(key))
+        std::visit([&](auto field) { ReadValue(ini, key, file[field]); }, key.Field);
   } catch (const std::exception&) {
-    // An unreadable file leaves every setting as it was.
+    // An unreadable file leaves the settings read so far as they were read, the others as they were.
   }
 }
 
-bool SaveAppSettings(const std::string& fileName) {
+bool SaveAppSettings(const std::string& fileName, const TAppSettings& settings, const TWebInterfaceAccess& access) {
   try {
     std::string folder = fileName.substr(0, fileName.find_last_of("\\/") + 1);
     if (!folder.empty() && !ForceDirectories(folder)) return false;
     TMemIniFile ini;
-    TWebInterfaceAccess access = GetWebInterfaceAccess();
-    for (const TSettingKey& key : SettingKeys(access)) WriteSetting(ini, key);
+    TSettingsFile<const TAppSettings, const TWebInterfaceAccess> file{settings, access};
+    for (const TSettingKey& key : kSettingKeys)
+      std::visit([&](auto field) { WriteValue(ini, key, file[field]); }, key.Field);
     WriteFileAtomically(fileName, ini.ToText());
     return true;
   } catch (const std::exception&) {
@@ -181,7 +161,18 @@ bool SaveAppSettings(const std::string& fileName) {
   }
 }
 
-std::string GetWebInterfaceURL() {
-  std::string address = WebInterfaceIP == "0.0.0.0" ? "127.0.0.1" : WebInterfaceIP;
-  return std::string(WebInterfaceHTTPS ? "https" : "http") + "://" + address + ":" + std::to_string(WebInterfacePort);
+void LoadAppSettings(const std::string& fileName) {
+  TWebInterfaceAccess access = GetWebInterfaceAccess();
+  LoadAppSettings(fileName, AppSettings, access);
+  SetWebInterfaceAccess(access);
+}
+
+bool SaveAppSettings(const std::string& fileName) {
+  return SaveAppSettings(fileName, AppSettings, GetWebInterfaceAccess());
+}
+
+std::string GetWebInterfaceURL(const TAppSettings& settings) {
+  std::string address = settings.WebInterfaceIP == "0.0.0.0" ? "127.0.0.1" : settings.WebInterfaceIP;
+  return std::string(settings.WebInterfaceHTTPS ? "https" : "http") + "://" + address + ":" +
+         std::to_string(settings.WebInterfacePort);
 }

@@ -6,11 +6,10 @@
 
 #include "core/uPlannerActions.h"
 
-// The prototypes; filled once at start-up, after the language has been applied.
+// The prototypes; filled once at start-up by RegisterActionTypes (items/uItemTypes.h), after the
+// language has been applied.
 extern TZeActions ActionTypes;
 
-// Empties ActionTypes and makes one prototype of each type, in their fixed order.
-void RegisterActionTypes();
 void AddActionType(TZeActions& list, std::unique_ptr<TZeActionObject> action);
 void FreeActionList(TZeActions& list);
 

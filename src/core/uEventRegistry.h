@@ -7,11 +7,10 @@
 
 #include "core/uPlannerEvents.h"
 
-// The prototypes; filled once at start-up, after the language has been applied.
+// The prototypes; filled once at start-up by RegisterEventTypes (items/uItemTypes.h), after the
+// language has been applied.
 extern TZeEvents EventTypes;
 
-// Empties EventTypes and makes one prototype of each type, in their fixed order.
-void RegisterEventTypes();
 void AddEventType(TZeEvents& list, std::unique_ptr<TZeEventObject> event);
 void FreeEventList(TZeEvents& list);
 

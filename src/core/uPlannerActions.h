@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "core/uQueryStr.h"
+#include "lib/ResourceStrings.h"
+
+// A description text that several action types show.
+constexpr TResourceString sactionoptionwait{"uplanneractions.sactionoptionwait", "(wait)"};
 
 enum TActionStatus : uint8_t { asNone, asStarted, asFinished, asError };
 

@@ -9,7 +9,13 @@
 #include <vector>
 
 #include "core/uQueryStr.h"
+#include "lib/ResourceStrings.h"
 #include "services/uTimer.h"
+
+// Status texts that several event types show.
+constexpr TResourceString seventwaiting{"uplannerevents.seventwaiting", "Waiting"};
+constexpr TResourceString seventtimeleft{"uplannerevents.seventtimeleft", "Time left: %s"};
+constexpr TResourceString seventattime{"uplannerevents.seventattime", "At %s"};
 
 class TZeEventObject;
 // Whoever holds the list owns its events.

@@ -41,6 +41,3 @@ private:
   TResourceString FCaption;
   TMakeAction FMakeAction;
 };
-
-// The twelve quick actions, in the order of the tray menu.
-TZeQuickActions CreateQuickActions();

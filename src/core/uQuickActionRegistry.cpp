@@ -4,11 +4,6 @@
 
 TZeQuickActions QuickActions;
 
-void RegisterQuickActions() {
-  FreeQuickActionList();
-  for (auto& action : CreateQuickActions()) AddQuickAction(std::move(action));
-}
-
 void AddQuickAction(std::unique_ptr<TZeQuickActionObject> action) { QuickActions.push_back(std::move(action)); }
 
 void FreeQuickActionList() { QuickActions.clear(); }

@@ -5,11 +5,10 @@
 
 #include "core/uPlannerQuickActions.h"
 
-// Filled once at start-up, after the action types, and unchanged until the program ends.
+// Filled once at start-up by RegisterQuickActions (items/uItemTypes.h), after the action types,
+// and unchanged until the program ends.
 extern TZeQuickActions QuickActions;
 
-// Empties QuickActions and makes the twelve quick actions in their fixed order.
-void RegisterQuickActions();
 void AddQuickAction(std::unique_ptr<TZeQuickActionObject> action);
 void FreeQuickActionList();
 

@@ -1,9 +1,10 @@
 // Named user-visible texts that a translation can replace.
 //
-// Each unit declares its texts as constants named after their use, with the identifier
-// "group.name" (the group is the unit's name in lower case):
-//   constexpr TResourceString sactionstatusstarted{"uplanneractions.sactionstatusstarted", "Started"};
-// and reads them with Str() (or the conversion to std::string) where they are shown.
+// Each unit declares its texts as constexpr constants named after their use, with the identifier
+// "group.name" (the group is the unit's name in lower case; sactionstatusstarted in
+// core/uPlannerActions.cpp is "uplanneractions.sactionstatusstarted"), and reads them with Str()
+// (or the conversion to std::string) where they are shown. A text that several units show is
+// declared once, in a header they share.
 #pragma once
 #include <functional>
 #include <string>

@@ -2,12 +2,9 @@
 #include "lib/Utf8.h"
 #include "lib/WinApi.win32.h"
 #include "services/uChildProcess.h"
+#include "services/uProcessUtils.h"
 
 namespace {
-
-constexpr TResourceString msg_empty_command_line{"uprocessutils.msg_empty_command_line",
-                                                 "The command line is empty."};
-constexpr TResourceString msg_start_failed{"uprocessutils.msg_start_failed", "Could not run \"%s\": %s (%d)"};
 
 class TWin32ChildProcess : public IChildProcess {
 public:

@@ -6,7 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "lib/ResourceStrings.h"
 #include "lib/SysUtils.h"
+
+// The failures of starting a program, here and in uChildProcess.
+constexpr TResourceString msg_empty_command_line{"uprocessutils.msg_empty_command_line", "The command line is empty."};
+constexpr TResourceString msg_start_failed{"uprocessutils.msg_start_failed", "Could not run \"%s\": %s (%d)"};
 
 // A program that could not be started; the message tells what and why.
 class EProcess : public Exception {

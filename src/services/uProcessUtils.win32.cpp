@@ -11,10 +11,6 @@
 
 namespace {
 
-constexpr TResourceString msg_empty_command_line{"uprocessutils.msg_empty_command_line",
-                                                 "The command line is empty."};
-constexpr TResourceString msg_start_failed{"uprocessutils.msg_start_failed", "Could not run \"%s\": %s (%d)"};
-
 // Waits until the process has ended. Meanwhile the messages that other threads and programs send
 // to this thread's windows are answered (a second instance that sends this one its command line
 // waits for that answer, and would otherwise wait as long as we do), but nothing posted is taken

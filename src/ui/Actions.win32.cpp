@@ -36,12 +36,6 @@ void TAction::SetCaption(const std::string& caption) {
   Changed();
 }
 
-void TAction::SetShortCut(TShortCut shortCut) {
-  if (shortCut == FShortCut) return;
-  FShortCut = shortCut;
-  Changed();
-}
-
 void TAction::SetImageIndex(int index) {
   if (index == FImageIndex) return;
   FImageIndex = index;

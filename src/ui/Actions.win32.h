@@ -35,7 +35,6 @@ public:
   const std::string& Caption() const { return FCaption; }
   void SetCaption(const std::string& caption);
   TShortCut ShortCut() const { return FShortCut; }
-  void SetShortCut(TShortCut shortCut);
   int ImageIndex() const { return FImageIndex; }
   void SetImageIndex(int index);
   const std::string& Hint() const { return FHint; }

@@ -148,10 +148,6 @@ int TStatusBar::PanelWidth(int index) const {
   return std::max(0, ClientSize().Width - left);
 }
 
-std::string TStatusBar::PanelText(int index) const {
-  return index >= 0 && index < PanelCount() ? FTexts[index] : "";
-}
-
 void TStatusBar::SetPanelText(int index, const std::string& text) {
   if (index < 0 || index >= PanelCount()) return;
   FTexts[index] = text;

@@ -90,7 +90,6 @@ public:
   int PanelCount() const { return static_cast<int>(FPanels.size()); }
   // In pixels at the bar's DPI; the last panel's is what it shows now.
   int PanelWidth(int index) const;
-  std::string PanelText(int index) const;
   void SetPanelText(int index, const std::string& text);
   TSize IdealSize(int dpi) override;
 

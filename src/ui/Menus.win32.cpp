@@ -109,11 +109,6 @@ void TMenuItem::BindAction(TAction* action) {
   FClient = FAction->AddClient([this] { Refresh(); });
 }
 
-void TMenuItem::SetAction(TAction* action) {
-  BindAction(action ? action : FOwnAction.get());
-  Refresh();
-}
-
 void TMenuItem::SetDefault(bool isDefault) {
   FDefault = isDefault;
   Refresh();

@@ -36,8 +36,6 @@ public:
   const std::string& Name() const { return FName; }
   int Tag() const { return FTag; }
   TAction& Action() const { return *FAction; }
-  // Binds the item to another action (nullptr: back to its own).
-  void SetAction(TAction* action);
   bool IsSeparator() const { return FSeparator; }
   bool IsDefault() const { return FDefault; }
   // The default item of its menu shows in bold (at most one per menu).

@@ -129,8 +129,6 @@ void TEdit::UpdateScrollBar() {
 
 void TEdit::SelectAll() { SendMessageW(Handle(), EM_SETSEL, 0, -1); }
 
-void TEdit::SetReadOnly(bool readOnly) { SendMessageW(Handle(), EM_SETREADONLY, readOnly, 0); }
-
 TSize TEdit::IdealSize(int dpi) {
   TSize text = TextSize("Ag");
   if (FMultiline) return {ScaleToDpi(185, dpi), std::max(ScaleToDpi(89, dpi), 4 * text.Height)};

@@ -75,7 +75,6 @@ public:
   };
   void Create(const TCreateArgs& args);
   void SelectAll();
-  void SetReadOnly(bool readOnly);
   TSize IdealSize(int dpi) override;
 
   std::function<void()> OnChange;

@@ -119,8 +119,8 @@ void TWebInterface::Start() {
     FServer->OnRequest = [this](TWebRequest& request, TWebResponse& response) {
       return HandleRequest(request, response);
     };
-    FServer->SetSSL(WebInterfaceHTTPS, FKeyFile, FCertificateFile);
-    FServer->Start(WebInterfacePort, WebInterfaceIP);
+    FServer->SetSSL(AppSettings.WebInterfaceHTTPS, FKeyFile, FCertificateFile);
+    FServer->Start(AppSettings.WebInterfacePort, AppSettings.WebInterfaceIP);
   } catch (const std::exception& e) {
     FServer.reset();
     MessageDlg(e.what(), TMsgDlgType::mtWarning, mbOK);
@@ -149,7 +149,7 @@ void TWebInterface::Restart() {
 }
 
 void TWebInterface::ApplySettings() {
-  if (WebInterfaceEnabled)
+  if (AppSettings.WebInterfaceEnabled)
     Restart();
   else
     Stop();

@@ -22,7 +22,7 @@ public:
   TSocketLibrary& operator=(const TSocketLibrary&) = delete;
 
 private:
-  bool FStarted = false;
+  [[maybe_unused]] bool FStarted = false;  // read by the Winsock side only
 };
 
 // A non-blocking TCP socket listening on the numeric address (empty: every address) and port;

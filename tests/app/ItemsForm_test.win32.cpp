@@ -9,6 +9,7 @@
 #include "core/uActionRegistry.h"
 #include "core/uEventRegistry.h"
 #include "frames/FrameControls.win32.h"
+#include "items/uItemTypes.h"
 #include "ui/ComCtrls.win32.h"
 #include "ui/FormTexts.h"
 #include "ui/TabOrder.win32.h"

@@ -16,7 +16,9 @@
 #include "core/uEventRegistry.h"
 #include "core/uPlanner.h"
 #include "items/events/uEventCountdown.h"
+#include "items/uItemTypes.h"
 #include "lib/Utf8.h"
+#include "support/DefaultAppSettings.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeSystemPower.h"
 #include "support/StorageFolder.h"
@@ -33,16 +35,6 @@ public:
   }
   int Added = 0;
   std::vector<std::string> Balloons;
-};
-
-// Every setting as it was, back when the test ends.
-class TSettingsGuard {
-public:
-  TSettingsGuard() { SaveAppSettings(FFolder / "Settings.ini"); }
-  ~TSettingsGuard() { LoadAppSettings(FFolder / "Settings.ini"); }
-
-private:
-  TTempFolder FFolder;
 };
 
 class MainFormTest : public testing::Test {
@@ -145,7 +137,7 @@ protected:
   std::string Status() const { return StatusBarText(Form->StatusBar.Handle(), 2); }
 
   std::string FTitle;  // the application's, put back after the test
-  TSettingsGuard Settings;
+  TDefaultAppSettings Settings;
   TTempFolder Storage;
   TFakeDialogs Dialogs;
   TFakeSystemPower Power;

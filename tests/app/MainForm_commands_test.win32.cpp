@@ -272,8 +272,8 @@ TEST_F(MainFormCommandsTest, ExportCopiesTheListsAndTheWholeConfigurationAsText)
 
 TEST_F(MainFormCommandsTest, TheProtectionPasswordIsCheckedAgainstItsDigestWithRetry) {
   CreateForm();
-  ProtectionEnabled = true;
-  ProtectionPassword = GetMD5Hex("secret");
+  AppSettings.ProtectionEnabled = true;
+  AppSettings.ProtectionPassword = GetMD5Hex("secret");
   std::vector<std::string> typed{"guess", "secret"};
   int prompts = 0;
   SetPasswordPrompt([&](std::string& password) {
@@ -322,8 +322,8 @@ TEST_F(MainFormCommandsTest, TheProtectionPasswordIsCheckedAgainstItsDigestWithR
 // Protected, the window shows at launch only after the password; kept in the tray by the
 // settings, no password is asked.
 TEST_F(MainFormCommandsTest, TheLaunchAsksThePasswordOnlyForAWindowToShow) {
-  ProtectionEnabled = true;
-  ProtectionPassword = GetMD5Hex("secret");
+  AppSettings.ProtectionEnabled = true;
+  AppSettings.ProtectionPassword = GetMD5Hex("secret");
   int prompts = 0;
   SetPasswordPrompt([&](std::string&) { return ++prompts < 0; });
   EXPECT_FALSE(CreateForm().ShowOnLaunch());
@@ -336,7 +336,7 @@ TEST_F(MainFormCommandsTest, TheLaunchAsksThePasswordOnlyForAWindowToShow) {
   Form.reset();
   EXPECT_TRUE(CreateForm().ShowOnLaunch());
   EXPECT_EQ(prompts, 2);
-  MinimizeOnProgramLaunch = true;
+  AppSettings.MinimizeOnProgramLaunch = true;
   Form.reset();
   EXPECT_FALSE(CreateForm().ShowOnLaunch());
   EXPECT_EQ(prompts, 2);
@@ -362,9 +362,9 @@ TEST_F(MainFormCommandsTest, SleepStopsAndWakingStartsAgainAsTheSettingsAsk) {
       {true, false, false, true, false, false},
   };
   for (const auto& c : cases) {
-    StopOnSleep = c.stopOnSleep;
-    StartOnWakeUp = c.startOnWakeUp;
-    StartOnWakeUpOnlyIfWasRunning = c.onlyIfWasRunning;
+    AppSettings.StopOnSleep = c.stopOnSleep;
+    AppSettings.StartOnWakeUp = c.startOnWakeUp;
+    AppSettings.StartOnWakeUpOnlyIfWasRunning = c.onlyIfWasRunning;
     if (c.runningBefore) Form->Dispatcher().Start(sfQuiet);
     broadcast(PBT_APMSUSPEND);
     EXPECT_EQ(Planner->IsActive(), c.activeAfterSleep) << c.stopOnSleep << c.startOnWakeUp << c.onlyIfWasRunning;
@@ -447,11 +447,11 @@ TEST_F(MainFormCommandsTest, NewProjectEmptiesTheListsAndKeepsTheLogicAndThePres
 
 TEST_F(MainFormCommandsTest, ChoosingAnotherLanguageTellsToRestart) {
   CreateForm();
-  LanguageCode = "de";
+  AppSettings.LanguageCode = "de";
   Form->LanguageSelected("de");
   EXPECT_TRUE(Dialogs.Shown.empty());
   Form->LanguageSelected("xx");
-  EXPECT_EQ(LanguageCode, "xx");
+  EXPECT_EQ(AppSettings.LanguageCode, "xx");
   ASSERT_EQ(Dialogs.Shown.size(), 1u);
   EXPECT_EQ(Dialogs.Shown[0].Text, "You have selected a different language.\r\n\r\nPlease restart the application.");
 }

@@ -6,6 +6,7 @@
 
 #include "app/uSettings.h"
 #include "core/PlannerFixture.h"
+#include "support/DefaultAppSettings.h"
 
 namespace {
 
@@ -24,10 +25,7 @@ TEST(MainFormRows, InsertIndexForEachPosition) {
 
 class RunningStatusTest : public PlannerTest {
 protected:
-  ~RunningStatusTest() override {
-    EventStatusInTrayIconHint = true;
-    EventDetailsInTrayIconHint = false;
-  }
+  TDefaultAppSettings Settings;
 };
 
 TEST_F(RunningStatusTest, TheHintShowsTheOnlyEventOrTheNumberOfEvents) {
@@ -45,8 +43,8 @@ TEST_F(RunningStatusTest, TheHintShowsTheOnlyEventOrTheNumberOfEvents) {
   };
   for (const auto& c : cases) {
     Events.assign(c.events, "SCHEDULE=9000:1;");
-    EventStatusInTrayIconHint = c.status;
-    EventDetailsInTrayIconHint = c.details;
+    AppSettings.EventStatusInTrayIconHint = c.status;
+    AppSettings.EventDetailsInTrayIconHint = c.details;
     planner.Start(0);
     Loop.RunFor(5400);
     TRunningStatus status = RunningStatus(planner, c.events);

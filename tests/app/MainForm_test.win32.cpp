@@ -45,7 +45,7 @@ TEST_F(MainFormTest, TheTrayIconComesAfterTheFirstPaintOrWithTheFirstBalloon) {
 
   Form.reset();
   Tray.Added = 0;
-  ShowTrayMessages = true;
+  AppSettings.ShowTrayMessages = true;
   Form = std::make_unique<TForm_Main>(*Items, Tray);
   SetCountdown(3600);
   Form->Dispatcher().Start(sfQuiet);
@@ -174,7 +174,7 @@ TEST_F(MainFormTest, TheListMenuOffersWhatTheSelectionAllows) {
 }
 
 TEST_F(MainFormTest, StartShowsTheRunAndStopEndsIt) {
-  PreventSystemSleepWhileRunning = true;
+  AppSettings.PreventSystemSleepWhileRunning = true;
   CreateForm().Show();
   SetCountdownAndLock(3600);
   HWND list = Form->LV_Events.Handle();
@@ -220,11 +220,11 @@ TEST_F(MainFormTest, AFinishedRunKeepsTheActionStatusesAndLetsTheComputerSleep) 
       {false, "start", {}},
       {true, "now", {"Actions have been executed."}},
   };
-  PreventSystemSleepWhileRunning = true;
+  AppSettings.PreventSystemSleepWhileRunning = true;
   CreateForm().Show();
   SetCountdownAndLock(1);
   for (const auto& c : cases) {
-    ShowTrayMessages = c.balloons;
+    AppSettings.ShowTrayMessages = c.balloons;
     Tray.Balloons.clear();
     PressKey(Form->LV_Events.Handle(), std::string(c.now) == "now" ? VK_F7 : VK_F5);
     ASSERT_TRUE(PumpUntil([&] { return Status() == "Finished"; })) << c.now;
@@ -240,7 +240,7 @@ TEST_F(MainFormTest, AFinishedRunKeepsTheActionStatusesAndLetsTheComputerSleep) 
 
 // Run Program of a program that does not exist: the run ends, and it does not read as a success.
 TEST_F(MainFormTest, ARunInWhichAnActionFailedSaysSoInTheStatusBarTheTrayAndTheBalloon) {
-  ShowTrayMessages = true;
+  AppSettings.ShowTrayMessages = true;
   CreateForm().Show();
   auto missing = TZeActionObject::Create<TZeActionRunProgram>();
   missing->SetConfig({.Command = "C:\\nowhere\\missing.exe"});
@@ -309,7 +309,7 @@ TEST_F(MainFormTest, MinimisingHidesAndTheTrayBringsBackThePreviousState) {
 }
 
 TEST_F(MainFormTest, StartingHidesTheWindowWhenTheSettingAsks) {
-  MinimizeOnEventsStart = true;
+  AppSettings.MinimizeOnEventsStart = true;
   CreateForm().Show();
   SetCountdown(3600);
   PressKey(Form->LV_Events.Handle(), VK_F5);
@@ -319,12 +319,12 @@ TEST_F(MainFormTest, StartingHidesTheWindowWhenTheSettingAsks) {
 }
 
 TEST_F(MainFormTest, ThePlacementComesFromTheSettingsAndGoesBackOnClose) {
-  MainPosX = 60;
-  MainPosY = 70;
-  MainWidth = 700;
-  MainHeight = 520;
-  EventsListColumnWidths = "120|210|90|";
-  ActionsListColumnWidths = "130|x|";
+  AppSettings.MainPosX = 60;
+  AppSettings.MainPosY = 70;
+  AppSettings.MainWidth = 700;
+  AppSettings.MainHeight = 520;
+  AppSettings.EventsListColumnWidths = "120|210|90|";
+  AppSettings.ActionsListColumnWidths = "130|x|";
   CreateForm().Show();
   TRect bounds = Form->Bounds();
   EXPECT_EQ(bounds.Left, 60);
@@ -343,12 +343,12 @@ TEST_F(MainFormTest, ThePlacementComesFromTheSettingsAndGoesBackOnClose) {
   PostMessageW(Form->Handle(), WM_CLOSE, 0, 0);
   ASSERT_TRUE(PumpUntil([&] { return !IsWindowVisible(Form->Handle()); }));
   EXPECT_TRUE(DropQuitRequest());
-  EXPECT_EQ(MainPosX, 90);
-  EXPECT_EQ(MainPosY, 80);
-  EXPECT_EQ(MainWidth, 640);
-  EXPECT_EQ(MainHeight, 500);
-  EXPECT_EQ(EventsListColumnWidths, "120|210|150|");
-  EXPECT_EQ(ActionsListColumnWidths, "130|200|170|");
+  EXPECT_EQ(AppSettings.MainPosX, 90);
+  EXPECT_EQ(AppSettings.MainPosY, 80);
+  EXPECT_EQ(AppSettings.MainWidth, 640);
+  EXPECT_EQ(AppSettings.MainHeight, 500);
+  EXPECT_EQ(AppSettings.EventsListColumnWidths, "120|210|150|");
+  EXPECT_EQ(AppSettings.ActionsListColumnWidths, "130|200|170|");
 
   // The next window opens where this one was, with its rows.
   Form.reset();
@@ -371,25 +371,25 @@ TEST_F(MainFormTest, ClosingHidesWhenTheSettingAsksAndTheSessionsEndSavesAtOnce)
       {"session goes on", false, WM_ENDSESSION, FALSE, false, false, false},
   };
   for (const auto& c : cases) {
-    MinimizeOnCloseClick = c.minimizeOnClose;
-    MainPosX = -1;
+    AppSettings.MinimizeOnCloseClick = c.minimizeOnClose;
+    AppSettings.MainPosX = -1;
     DeleteFileW(Widen(GetPresetFileName("[default]")).c_str());
     CreateForm().Show();
     SendMessageW(Form->Handle(), c.msg, c.wParam, 0);
     MessageLoop().ProcessMessages();
     EXPECT_EQ(!IsWindowVisible(Form->Handle()), c.hidden) << c.how;
     EXPECT_EQ(DropQuitRequest(), c.quits) << c.how;
-    EXPECT_EQ(MainPosX > 0, c.saved) << c.how;
+    EXPECT_EQ(AppSettings.MainPosX > 0, c.saved) << c.how;
     EXPECT_EQ(FileExists(GetPresetFileName("[default]")), c.saved) << c.how;
     Form.reset();
   }
 }
 
 TEST_F(MainFormTest, WithoutAPositionTheWindowOpensCentredAtItsDesignedSize) {
-  MainPosX = 0;
-  MainPosY = 70;
-  MainWidth = 900;
-  MainHeight = 700;
+  AppSettings.MainPosX = 0;
+  AppSettings.MainPosY = 70;
+  AppSettings.MainWidth = 900;
+  AppSettings.MainHeight = 700;
   CreateForm().Show();
   TSize client = Form->ClientSize();
   EXPECT_EQ(client.Width, Form->Scale(500));

@@ -20,9 +20,9 @@
 #include "services/uEnvironmentVariableExpander.h"
 #include "services/uMiscUtils.h"
 #include "services/uWinUtils.h"
+#include "support/DefaultAppSettings.h"
 #include "ui/ControlHelpers.win32.h"
 #include "support/FakeDialogs.h"
-#include "support/TempFolder.h"
 #include "ui/FormTexts.h"
 #include "ui/Hints.win32.h"
 #include "ui/TabOrder.win32.h"
@@ -54,27 +54,27 @@ struct TBoxSetting {
 
 // Every check box that edits a Boolean setting, in the order they are made.
 std::vector<TBoxSetting> BoxSettings() {
-  return {{"CB_AlwaysOnTop", &AlwaysOnTop, false},
-          {"CB_SaveAndLoadDefaultPreset", &SaveAndLoadDefaultPreset, false},
-          {"CB_IncreaseTablesFontSize", &IncreaseTablesFontSize, false},
-          {"CheckBox_ExpandEnvironmentVariables", &ExpandEnvironmentVariablesSetting, false},
-          {"CheckBox_MinimizeOnEventsStart", &MinimizeOnEventsStart, false},
-          {"CheckBox_MinimizeOnProgramLaunch", &MinimizeOnProgramLaunch, false},
-          {"CheckBox_MinimizeOnCloseClick", &MinimizeOnCloseClick, false},
-          {"CheckBox_StartEventsOnProgramLaunch", &StartEventsOnProgramLaunch, false},
-          {"CB_StopOnSleep", &StopOnSleep, false},
-          {"CB_StartOnWakeUp", &StartOnWakeUp, false},
-          {"CB_StartOnWakeUpOnlyIfWasRunning", &StartOnWakeUpOnlyIfWasRunning, false},
-          {"CB_PreventSystemSleepWhileRunning", &PreventSystemSleepWhileRunning, false},
-          {"CB_KeepDisplayOnWhileRunning", &KeepDisplayOnWhileRunning, false},
-          {"CheckBox_EventStatusInTrayIconHint", &EventStatusInTrayIconHint, false},
-          {"CheckBox_EventDetailsInTrayIconHint", &EventDetailsInTrayIconHint, false},
-          {"CB_DisableTrayMessages", &ShowTrayMessages, true},
-          {"CB_AppOnlyOneInstance", &AppOnlyOneInstance, false},
-          {"CB_HideTrayIcon", &HideTrayIcon, false},
-          {"CB_WebInterfaceEnable", &WebInterfaceEnabled, false},
-          {"CB_WebInterfaceEnableHTTPS", &WebInterfaceHTTPS, false},
-          {"CB_ProtectionEnable", &ProtectionEnabled, false}};
+  return {{"CB_AlwaysOnTop", &AppSettings.AlwaysOnTop, false},
+          {"CB_SaveAndLoadDefaultPreset", &AppSettings.SaveAndLoadDefaultPreset, false},
+          {"CB_IncreaseTablesFontSize", &AppSettings.IncreaseTablesFontSize, false},
+          {"CheckBox_ExpandEnvironmentVariables", &AppSettings.ExpandEnvironmentVariablesSetting, false},
+          {"CheckBox_MinimizeOnEventsStart", &AppSettings.MinimizeOnEventsStart, false},
+          {"CheckBox_MinimizeOnProgramLaunch", &AppSettings.MinimizeOnProgramLaunch, false},
+          {"CheckBox_MinimizeOnCloseClick", &AppSettings.MinimizeOnCloseClick, false},
+          {"CheckBox_StartEventsOnProgramLaunch", &AppSettings.StartEventsOnProgramLaunch, false},
+          {"CB_StopOnSleep", &AppSettings.StopOnSleep, false},
+          {"CB_StartOnWakeUp", &AppSettings.StartOnWakeUp, false},
+          {"CB_StartOnWakeUpOnlyIfWasRunning", &AppSettings.StartOnWakeUpOnlyIfWasRunning, false},
+          {"CB_PreventSystemSleepWhileRunning", &AppSettings.PreventSystemSleepWhileRunning, false},
+          {"CB_KeepDisplayOnWhileRunning", &AppSettings.KeepDisplayOnWhileRunning, false},
+          {"CheckBox_EventStatusInTrayIconHint", &AppSettings.EventStatusInTrayIconHint, false},
+          {"CheckBox_EventDetailsInTrayIconHint", &AppSettings.EventDetailsInTrayIconHint, false},
+          {"CB_DisableTrayMessages", &AppSettings.ShowTrayMessages, true},
+          {"CB_AppOnlyOneInstance", &AppSettings.AppOnlyOneInstance, false},
+          {"CB_HideTrayIcon", &AppSettings.HideTrayIcon, false},
+          {"CB_WebInterfaceEnable", &AppSettings.WebInterfaceEnabled, false},
+          {"CB_WebInterfaceEnableHTTPS", &AppSettings.WebInterfaceHTTPS, false},
+          {"CB_ProtectionEnable", &AppSettings.ProtectionEnabled, false}};
 }
 
 void SetAllBoxSettings(bool value) {
@@ -115,13 +115,9 @@ class TOptionsFormTest : public testing::Test {
 protected:
   void SetUp() override {
     Application().Initialize();
-    ASSERT_TRUE(SaveAppSettings(Folder / "before.ini"));
     Form = std::make_unique<TForm_Options>(&Autorun);
   }
-  void TearDown() override {
-    Form.reset();
-    LoadAppSettings(Folder / "before.ini");
-  }
+  void TearDown() override { Form.reset(); }
 
   // Shows the dialog, runs the action once it is up and returns the dialog's result; the dialog
   // is cancelled when the action left it open.
@@ -140,7 +136,7 @@ protected:
     return texts;
   }
 
-  TTempFolder Folder;
+  TDefaultAppSettings Settings;
   TFakeDialogs Dialogs;
   TFakeAutorun Autorun;
   std::unique_ptr<TForm_Options> Form;
@@ -180,9 +176,9 @@ TEST_F(TOptionsFormTest, EveryBoxShowsItsSettingAndSaveStoresWhatTheUserTicked) 
 TEST_F(TOptionsFormTest, StoredPasswordsShowAPlaceholderAndAreKeptClearedOrReplacedAsDigests) {
   const std::string webDigest = GetMD5Hex("web"), protectionDigest = GetMD5Hex("guard");
   SetWebInterfaceAccess({.Username = "admin", .Password = webDigest, .AllowCmdExec = false});
-  WebInterfaceEnabled = true;
-  ProtectionEnabled = true;
-  ProtectionPassword = protectionDigest;
+  AppSettings.WebInterfaceEnabled = true;
+  AppSettings.ProtectionEnabled = true;
+  AppSettings.ProtectionPassword = protectionDigest;
   std::vector<std::string> shown;
   EXPECT_EQ(WhileShown([&] {
               for (TEdit* edit : {&Form->Edit_WebInterfaceUsername, &Form->Edit_WebInterfacePassword,
@@ -193,7 +189,7 @@ TEST_F(TOptionsFormTest, StoredPasswordsShowAPlaceholderAndAreKeptClearedOrRepla
             mrOK);
   EXPECT_EQ(shown, (std::vector<std::string>{"admin", "**********", "**********", "**********"}));
   EXPECT_EQ(GetWebInterfaceAccess().Password, webDigest);
-  EXPECT_EQ(ProtectionPassword, protectionDigest);
+  EXPECT_EQ(AppSettings.ProtectionPassword, protectionDigest);
 
   // Entering the web password edit empties it: Save then clears the password. A new protection
   // password is stored as its digest, never as typed.
@@ -205,9 +201,9 @@ TEST_F(TOptionsFormTest, StoredPasswordsShowAPlaceholderAndAreKeptClearedOrRepla
             }),
             mrOK);
   EXPECT_EQ(GetWebInterfaceAccess().Password, "");
-  EXPECT_EQ(ProtectionPassword, GetMD5Hex("n3w secret"));
-  EXPECT_EQ(ProtectionPassword, UpperCase(ProtectionPassword));
-  EXPECT_EQ(ProtectionPassword.size(), 32u);
+  EXPECT_EQ(AppSettings.ProtectionPassword, GetMD5Hex("n3w secret"));
+  EXPECT_EQ(AppSettings.ProtectionPassword, UpperCase(AppSettings.ProtectionPassword));
+  EXPECT_EQ(AppSettings.ProtectionPassword.size(), 32u);
 }
 
 TEST_F(TOptionsFormTest, ThePortIsStoredFromItsTextAndTheEditShowsWhatWasKept) {
@@ -217,7 +213,7 @@ TEST_F(TOptionsFormTest, ThePortIsStoredFromItsTextAndTheEditShowsWhatWasKept) {
   } cases[] = {{"8080", 8080}, {"65535", 65535}, {"1", 1}, {"", 80}, {"0", 80}, {"65536", 80}, {"99999", 80}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Typed);
-    WebInterfacePort = 1234;
+    AppSettings.WebInterfacePort = 1234;
     std::string shownFirst, shownAfter;
     WhileShown([&] {
       shownFirst = Form->Edit_WebInterfacePort.Text();
@@ -226,7 +222,7 @@ TEST_F(TOptionsFormTest, ThePortIsStoredFromItsTextAndTheEditShowsWhatWasKept) {
       shownAfter = Form->Edit_WebInterfacePort.Text();
     });
     EXPECT_EQ(shownFirst, "1234");
-    EXPECT_EQ(WebInterfacePort, c.Stored);
+    EXPECT_EQ(AppSettings.WebInterfacePort, c.Stored);
     EXPECT_EQ(shownAfter, std::to_string(c.Stored));
   }
 }
@@ -280,7 +276,7 @@ TEST_F(TOptionsFormTest, ValidationRefusesToCloseAndAppliesNothing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Case);
-    LoadAppSettings(Folder / "before.ini");
+    TDefaultAppSettings::Reset();
     Dialogs.Shown.clear();
     bool openAfterSave = false;
     int result = WhileShown([&] {
@@ -295,17 +291,17 @@ TEST_F(TOptionsFormTest, ValidationRefusesToCloseAndAppliesNothing) {
       EXPECT_EQ(Dialogs.Shown[0].Text, c.Warning);
       EXPECT_EQ(Dialogs.Shown[0].Type, TMsgDlgType::mtWarning);
       EXPECT_EQ(Dialogs.Shown[0].Buttons, mbOK);
-      EXPECT_FALSE(AlwaysOnTop);
+      EXPECT_FALSE(AppSettings.AlwaysOnTop);
     } else {
       EXPECT_EQ(result, mrOK);
       EXPECT_EQ(Warnings(), std::vector<std::string>{});
-      EXPECT_TRUE(AlwaysOnTop);
+      EXPECT_TRUE(AppSettings.AlwaysOnTop);
     }
   }
 }
 
 TEST_F(TOptionsFormTest, ProtectionWithBothEditsEmptyStoresTheEmptyPassword) {
-  ProtectionPassword = GetMD5Hex("old");
+  AppSettings.ProtectionPassword = GetMD5Hex("old");
   EXPECT_EQ(WhileShown([&] {
               Tick(Form->CB_ProtectionEnable, true);
               Focus(Form->Edit_ProtectionPassword);
@@ -313,10 +309,10 @@ TEST_F(TOptionsFormTest, ProtectionWithBothEditsEmptyStoresTheEmptyPassword) {
               Click(Form->BitBtn_Save);
             }),
             mrOK);
-  EXPECT_TRUE(ProtectionEnabled);
-  EXPECT_EQ(ProtectionPassword, "");
-  EXPECT_TRUE(CheckPasswordHash("", ProtectionPassword));
-  EXPECT_FALSE(CheckPasswordHash("old", ProtectionPassword));
+  EXPECT_TRUE(AppSettings.ProtectionEnabled);
+  EXPECT_EQ(AppSettings.ProtectionPassword, "");
+  EXPECT_TRUE(CheckPasswordHash("", AppSettings.ProtectionPassword));
+  EXPECT_FALSE(CheckPasswordHash("old", AppSettings.ProtectionPassword));
 }
 
 TEST_F(TOptionsFormTest, ControlsFollowTheBoxesTheyDependOn) {
@@ -391,7 +387,7 @@ TEST_F(TOptionsFormTest, AFailedAutorunChangeKeepsTheDialogOpenWithTheOtherSetti
     open = Form->ModalResult() == mrNone;
   });
   EXPECT_TRUE(open);
-  EXPECT_TRUE(AlwaysOnTop);
+  EXPECT_TRUE(AppSettings.AlwaysOnTop);
   EXPECT_EQ(Warnings(), (std::vector<std::string>{"Failed to apply system settings.\r\n\r\nError: Access is denied.\r\n\r\n"
                                                   "(Try to start the program as administrator to apply these settings)"}));
 }
@@ -401,7 +397,7 @@ TEST_F(TOptionsFormTest, SaveHandsTheWebInterfaceOverEveryTime) {
   bool enabledWhenApplied = false;
   Form->OnApplyWebInterface = [&] {
     ++applied;
-    enabledWhenApplied = WebInterfaceEnabled;
+    enabledWhenApplied = AppSettings.WebInterfaceEnabled;
   };
   WhileShown([&] { Click(Form->BitBtn_Save); });
   EXPECT_EQ(applied, 1);
@@ -429,23 +425,23 @@ TEST_F(TOptionsFormTest, EnterInAnyEditSavesAndEscapeCancels) {
       {"Enter on a check box", &Form->CB_HideTrayIcon, VK_RETURN, mrOK},
       {"Escape in the user name", &Form->Edit_WebInterfaceUsername, VK_ESCAPE, mrCancel},
   };
-  WebInterfaceEnabled = true;
-  ProtectionEnabled = true;
+  AppSettings.WebInterfaceEnabled = true;
+  AppSettings.ProtectionEnabled = true;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Case);
-    AlwaysOnTop = false;
+    AppSettings.AlwaysOnTop = false;
     int result = ShowModalAndThen(*Form, [&] {
       Click(Form->CB_AlwaysOnTop);
       Focus(*c.Focus);
       PostKey(c.Key, c.Focus->Handle());
     });
     EXPECT_EQ(result, c.Result);
-    EXPECT_EQ(AlwaysOnTop, c.Result == mrOK);
+    EXPECT_EQ(AppSettings.AlwaysOnTop, c.Result == mrOK);
   }
 }
 
 TEST_F(TOptionsFormTest, PortAndAddressEditsTakeOnlyTheirCharacters) {
-  WebInterfaceEnabled = true;
+  AppSettings.WebInterfaceEnabled = true;
   std::string port, address;
   WhileShown([&] {
     Form->Edit_WebInterfacePort.SetText("");
@@ -463,7 +459,7 @@ TEST_F(TOptionsFormTest, PortAndAddressEditsTakeOnlyTheirCharacters) {
 }
 
 TEST_F(TOptionsFormTest, OpeningTheAddressListOffersTheLocalAddresses) {
-  WebInterfaceEnabled = true;
+  AppSettings.WebInterfaceEnabled = true;
   std::vector<std::string> lines;
   std::string text;
   WhileShown([&] {
@@ -506,7 +502,7 @@ private:
 };
 
 TEST_F(TOptionsFormTest, CheckButtonTellsWhetherTheAddressAndPortAreFree) {
-  WebInterfaceEnabled = true;
+  AppSettings.WebInterfaceEnabled = true;
   uint16_t freePort = 0;
   {
     TListeningSocket probe;
@@ -636,8 +632,8 @@ TEST_F(TOptionsFormTest, TranslationReachesCaptionsTabsAndHints) {
 // Every page at two DPIs: the controls inside the dialog and apart, and Tab going through them in
 // reading order and then to the buttons.
 TEST_F(TOptionsFormTest, EachPageLaysItsControlsOutApartAndTabsThroughThemInReadingOrder) {
-  WebInterfaceEnabled = true;
-  ProtectionEnabled = true;
+  AppSettings.WebInterfaceEnabled = true;
+  AppSettings.ProtectionEnabled = true;
   const char* pageNames[] = {"general", "advanced", "web", "protection"};
   WhileShown([&] {
     int first = Form->Dpi();
@@ -702,9 +698,9 @@ TEST_F(TOptionsFormTest, EveryCaptionHasAnAccessKeyOfItsOwnOnItsPage) {
 
 // Save applies at once what the main window shows of the settings.
 TEST_F(MainFormTest, OptionsSaveAppliesTheTrayIconTheTablesFontAndTheExpanderAtOnce) {
-  IncreaseTablesFontSize = true;
-  HideTrayIcon = false;
-  ExpandEnvironmentVariablesSetting = true;
+  AppSettings.IncreaseTablesFontSize = true;
+  AppSettings.HideTrayIcon = false;
+  AppSettings.ExpandEnvironmentVariablesSetting = true;
   CreateForm();
   TForm_Options options;
   ASSERT_TRUE(Form->TrayIcon.Visible());
@@ -730,7 +726,7 @@ TEST_F(MainFormTest, OptionsSaveAppliesTheTrayIconTheTablesFontAndTheExpanderAtO
 
 // While monitoring runs, Save asks Windows to stay awake, or withdraws the request, at once.
 TEST_F(MainFormTest, OptionsSaveChangesTheKeepAwakeRequestOfARunningPlanner) {
-  PreventSystemSleepWhileRunning = false;
+  AppSettings.PreventSystemSleepWhileRunning = false;
   CreateForm().Show();
   SetCountdownAndLock(3600);
   PressKey(Form->LV_Events.Handle(), VK_F5);

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "lib/Files.h"
+#include "support/DefaultAppSettings.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -54,22 +55,21 @@ const char* const DefaultSettingsText =
     "Enabled=0\r\n"
     "Password=\r\n";
 
-// Every test starts from the settings it found and leaves them so.
+// Each test reads and writes records of its own, starting from the defaults.
 class Settings : public testing::Test {
 protected:
-  void SetUp() override { ASSERT_TRUE(SaveAppSettings(Folder / "before.ini")); }
-  void TearDown() override { LoadAppSettings(Folder / "before.ini"); }
-
   std::string SavedText() {
-    EXPECT_TRUE(SaveAppSettings(Folder / "saved.ini"));
+    EXPECT_TRUE(SaveAppSettings(Folder / "saved.ini", Record, Access));
     return ReadFileToString(Folder / "saved.ini");
   }
   void LoadText(const std::string& text) {
     WriteFileAtomically(Folder / "load.ini", text);
-    LoadAppSettings(Folder / "load.ini");
+    LoadAppSettings(Folder / "load.ini", Record, Access);
   }
 
   TTempFolder Folder;
+  TAppSettings Record;
+  TWebInterfaceAccess Access;
 };
 
 TEST_F(Settings, AFreshSaveHoldsEveryKeyWithItsDefaultInOrder) {
@@ -86,13 +86,12 @@ TEST_F(Settings, EveryKeyRoundTrips) {
   changed.replace(changed.find("Port=80"), 7, "Port=65535");
   LoadText(changed);
   EXPECT_EQ(SavedText(), changed);
-  EXPECT_EQ(LanguageCode, "de_AT");
-  EXPECT_EQ(MainHeight, 12);
-  EXPECT_EQ(WebInterfacePort, 65535);
-  EXPECT_TRUE(ProtectionEnabled);
-  TWebInterfaceAccess access = GetWebInterfaceAccess();
-  EXPECT_EQ(access.Username, "admin");
-  EXPECT_TRUE(access.AllowCmdExec);
+  EXPECT_EQ(Record.LanguageCode, "de_AT");
+  EXPECT_EQ(Record.MainHeight, 12);
+  EXPECT_EQ(Record.WebInterfacePort, 65535);
+  EXPECT_TRUE(Record.ProtectionEnabled);
+  EXPECT_EQ(Access.Username, "admin");
+  EXPECT_TRUE(Access.AllowCmdExec);
   LoadText(DefaultSettingsText);
   EXPECT_EQ(SavedText(), DefaultSettingsText);
 }
@@ -103,26 +102,26 @@ TEST_F(Settings, ValuesThatDoNotFitKeepTheirSetting) {
     std::function<bool()> Holds;
   };
   const TCase cases[] = {
-      {"[General]\nShowTrayMessages=0", [] { return !ShowTrayMessages; }},
-      {"[General]\nShowTrayMessages=true", [] { return !ShowTrayMessages; }},
-      {"[General]\nShowTrayMessages=yes", [] { return !ShowTrayMessages; }},
-      {"[General]\nShowTrayMessages=", [] { return ShowTrayMessages; }},
-      {"[General]\nShowTrayMessages=1x", [] { return ShowTrayMessages; }},
-      {"[general]\nalwaysontop = 1", [] { return AlwaysOnTop; }},
-      {"[Positions]\nMainPosX=abc", [] { return MainPosX == -1; }},
-      {"[Positions]\nMainPosX=", [] { return MainPosX == -1; }},
-      {"[Positions]\nMainPosX=99999999999", [] { return MainPosX == -1; }},
-      {"[Positions]\nMainPosX=-20", [] { return MainPosX == -20; }},
-      {"[WebInterface]\nPort=65536", [] { return WebInterfacePort == 80; }},
-      {"[WebInterface]\nPort=-1", [] { return WebInterfacePort == 80; }},
-      {"[WebInterface]\nPort=http", [] { return WebInterfacePort == 80; }},
-      {"[WebInterface]\nPort=0", [] { return WebInterfacePort == 0; }},
-      {"[WebInterface]\nIP=", [] { return WebInterfaceIP.empty(); }},
-      {"[WebInterface]\nEnabled=1\n[Protection]\nPassword=ABC", [] {
-         return WebInterfaceEnabled && !ProtectionEnabled && ProtectionPassword == "ABC";
+      {"[General]\nShowTrayMessages=0", [this] { return !Record.ShowTrayMessages; }},
+      {"[General]\nShowTrayMessages=true", [this] { return !Record.ShowTrayMessages; }},
+      {"[General]\nShowTrayMessages=yes", [this] { return !Record.ShowTrayMessages; }},
+      {"[General]\nShowTrayMessages=", [this] { return Record.ShowTrayMessages; }},
+      {"[General]\nShowTrayMessages=1x", [this] { return Record.ShowTrayMessages; }},
+      {"[general]\nalwaysontop = 1", [this] { return Record.AlwaysOnTop; }},
+      {"[Positions]\nMainPosX=abc", [this] { return Record.MainPosX == -1; }},
+      {"[Positions]\nMainPosX=", [this] { return Record.MainPosX == -1; }},
+      {"[Positions]\nMainPosX=99999999999", [this] { return Record.MainPosX == -1; }},
+      {"[Positions]\nMainPosX=-20", [this] { return Record.MainPosX == -20; }},
+      {"[WebInterface]\nPort=65536", [this] { return Record.WebInterfacePort == 80; }},
+      {"[WebInterface]\nPort=-1", [this] { return Record.WebInterfacePort == 80; }},
+      {"[WebInterface]\nPort=http", [this] { return Record.WebInterfacePort == 80; }},
+      {"[WebInterface]\nPort=0", [this] { return Record.WebInterfacePort == 0; }},
+      {"[WebInterface]\nIP=", [this] { return Record.WebInterfaceIP.empty(); }},
+      {"[WebInterface]\nEnabled=1\n[Protection]\nPassword=ABC", [this] {
+         return Record.WebInterfaceEnabled && !Record.ProtectionEnabled && Record.ProtectionPassword == "ABC";
        }},
       {"\xEF\xBB\xBF[WebInterface]\r\nPassword=0CC175B9C0F1B6A831C399E269772661\r\n",
-       [] { return GetWebInterfaceAccess().Password == "0CC175B9C0F1B6A831C399E269772661"; }},
+       [this] { return Access.Password == "0CC175B9C0F1B6A831C399E269772661"; }},
   };
   for (const TCase& c : cases) {
     LoadText(DefaultSettingsText);
@@ -133,16 +132,16 @@ TEST_F(Settings, ValuesThatDoNotFitKeepTheirSetting) {
 
 TEST_F(Settings, TheOlderSleepKeyStandsForThreeKeys) {
   LoadText("[General]\nStopOnSuspendAndRestartOnWakeUp=1\nStopOnSleep=0\nStartOnWakeUp=0\n");
-  EXPECT_TRUE(StopOnSleep && StartOnWakeUp && StartOnWakeUpOnlyIfWasRunning);
+  EXPECT_TRUE(Record.StopOnSleep && Record.StartOnWakeUp && Record.StartOnWakeUpOnlyIfWasRunning);
   std::string saved = SavedText();
   EXPECT_EQ(saved.find("StopOnSuspendAndRestartOnWakeUp"), std::string::npos);
   EXPECT_NE(saved.find("StopOnSleep=1\r\nStartOnWakeUp=1\r\nStartOnWakeUpOnlyIfWasRunning=1\r\n"), std::string::npos);
 
   LoadText(DefaultSettingsText);
   LoadText("[General]\nStopOnSuspendAndRestartOnWakeUp=0\nStartOnWakeUp=1\n");
-  EXPECT_FALSE(StopOnSleep);
-  EXPECT_TRUE(StartOnWakeUp);
-  EXPECT_FALSE(StartOnWakeUpOnlyIfWasRunning);
+  EXPECT_FALSE(Record.StopOnSleep);
+  EXPECT_TRUE(Record.StartOnWakeUp);
+  EXPECT_FALSE(Record.StartOnWakeUpOnlyIfWasRunning);
 }
 
 TEST_F(Settings, ASaveDropsWhatTheProgramDoesNotKnow) {
@@ -152,19 +151,19 @@ TEST_F(Settings, ASaveDropsWhatTheProgramDoesNotKnow) {
 
 TEST_F(Settings, AMissingFileChangesNothing) {
   LoadText("[General]\nAlwaysOnTop=1\n");
-  LoadAppSettings(Folder / "missing.ini");
-  EXPECT_TRUE(AlwaysOnTop);
+  LoadAppSettings(Folder / "missing.ini", Record, Access);
+  EXPECT_TRUE(Record.AlwaysOnTop);
 }
 
 TEST_F(Settings, SavingCreatesAMissingStorageFolder) {
   std::string file = Folder / "Documents/qalvo/Zentrio/Settings.ini";
-  EXPECT_TRUE(SaveAppSettings(file));
+  EXPECT_TRUE(SaveAppSettings(file, Record, Access));
   EXPECT_EQ(ReadFileToString(file), DefaultSettingsText);
 }
 
 TEST_F(Settings, ASaveThatCannotCreateItsFolderFails) {
   WriteFileAtomically(Folder / "NotAFolder", "x");
-  EXPECT_FALSE(SaveAppSettings(Folder / "NotAFolder/Settings.ini"));
+  EXPECT_FALSE(SaveAppSettings(Folder / "NotAFolder/Settings.ini", Record, Access));
   EXPECT_EQ(ReadFileToString(Folder / "NotAFolder"), "x");
 }
 
@@ -182,16 +181,34 @@ TEST_F(Settings, WebInterfaceURL) {
       {true, "0.0.0.01", 1, "https://0.0.0.01:1"},
   };
   for (const TCase& c : cases) {
-    WebInterfaceHTTPS = c.Https;
-    WebInterfaceIP = c.Address;
-    WebInterfacePort = c.Port;
-    EXPECT_EQ(GetWebInterfaceURL(), c.Expected);
+    Record.WebInterfaceHTTPS = c.Https;
+    Record.WebInterfaceIP = c.Address;
+    Record.WebInterfacePort = c.Port;
+    EXPECT_EQ(GetWebInterfaceURL(Record), c.Expected);
   }
 }
 
 // The web server thread reads the login while the options dialog replaces it: it must always see
 // a user name together with its own password.
+// The program's settings are AppSettings and the web interface's snapshot.
+TEST_F(Settings, TheProgramsSettingsAreReadAndWrittenWhole) {
+  TDefaultAppSettings program;
+  WriteFileAtomically(Folder / "program.ini", "[General]\nAlwaysOnTop=1\n[WebInterface]\nPort=8080\nUsername=bob\n");
+  LoadAppSettings(Folder / "program.ini");
+  EXPECT_TRUE(AppSettings.AlwaysOnTop);
+  EXPECT_EQ(AppSettings.WebInterfacePort, 8080);
+  EXPECT_EQ(GetWebInterfaceAccess().Username, "bob");
+  EXPECT_EQ(GetWebInterfaceURL(), "http://127.0.0.1:8080");
+  AppSettings.MainWidth = 640;
+  ASSERT_TRUE(SaveAppSettings(Folder / "program.ini"));
+  LoadAppSettings(Folder / "program.ini", Record, Access);
+  EXPECT_TRUE(Record.AlwaysOnTop);
+  EXPECT_EQ(Record.MainWidth, 640);
+  EXPECT_EQ(Access.Username, "bob");
+}
+
 TEST_F(Settings, WebInterfaceAccessIsReadWhole) {
+  TDefaultAppSettings program;
   const TWebInterfaceAccess first{"alice", std::string(40, 'A'), false};
   const TWebInterfaceAccess second{"a much longer user name that needs memory of its own", std::string(60, 'B'), true};
   SetWebInterfaceAccess(first);

@@ -2,18 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "support/FakeItems.h"
 #include "support/SimulatedLoop.h"
 
 namespace {
-
-// Every action type of the program, in the order the items dialog offers them.
-const std::vector<std::string> kActionTypeOrder = {
-    "Shutdown",    "Reboot",     "Logoff",      "Lock",        "Sleep",     "Hibernate", "Monitor",
-    "ScreenSaver", "Screenshot", "Volume",      "HangUp",      "Alarm",     "Message",   "PlaySound",
-    "RunProgram",  "OpenFile",   "CloseWindow", "KillProcess", "Utilities", "RunPreset"};
 
 class ActionRegistryTest : public testing::Test {
 protected:
@@ -41,28 +33,6 @@ TEST_F(ActionRegistryTest, CreateActionByIDGivesANewActionWithTheTypesDefaults) 
   EXPECT_EQ(preset->RequestedPresetName(), "");
   EXPECT_FALSE(action->Terminal());
   EXPECT_EQ(CreateActionByID("Unknown"), nullptr);
-}
-
-TEST(ActionTypes, TheProgramsTypesKeepTheirOrderAndStartFresh) {
-  RegisterActionTypes();
-  RegisterActionTypes();  // empties the list first
-  auto position = kActionTypeOrder.begin();
-  for (const auto& prototype : ActionTypes) {
-    position = std::find(position, kActionTypeOrder.end(), prototype->ID());
-    ASSERT_NE(position, kActionTypeOrder.end()) << prototype->ID() << " is unknown, twice or out of order";
-    ++position;
-  }
-  for (const auto& prototype : ActionTypes) {
-    SCOPED_TRACE(prototype->ID());
-    std::unique_ptr<TZeActionObject> action = CreateActionByID(prototype->ID());
-    EXPECT_FALSE(action->Name().empty());
-    EXPECT_EQ(action->Status(), asNone);
-    std::unique_ptr<TZeActionObject> copy = action->Clone(true);
-    EXPECT_EQ(copy->GetSettingsString(), action->GetSettingsString());
-    EXPECT_EQ(copy->Terminal(), action->Terminal());
-  }
-  FreeActionList(ActionTypes);
-  EXPECT_TRUE(ActionTypes.empty());
 }
 
 }  // namespace

@@ -2,18 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "support/FakeItems.h"
 #include "support/SimulatedLoop.h"
 
 namespace {
-
-// Every event type of the program, in the order the items dialog offers them.
-const std::vector<std::string> kEventTypeOrder = {
-    "Countdown",     "OnTime",       "Weekly",        "WinampStops", "CPUUsage",  "NetworkUsage",
-    "HardDiskUsage", "UserInactive", "Battery",       "Window",      "Process",   "ProgramOutput",
-    "PingStops",     "Port",         "FileSizeLimit", "Lid",         "FullScreen"};
 
 class EventRegistryTest : public testing::Test {
 protected:
@@ -42,32 +34,6 @@ TEST_F(EventRegistryTest, CreateEventByIDGivesANewEventWithTheTypesDefaults) {
   EXPECT_NE(dynamic_cast<TFakeBatteryEvent*>(event.get()), nullptr);
   EXPECT_EQ(event->GetSettingsString(), TZeEventObject::Create<TFakeBatteryEvent>()->GetSettingsString());
   EXPECT_EQ(CreateEventByID("Unknown"), nullptr);
-}
-
-TEST(EventTypes, TheProgramsTypesKeepTheirOrderAndStartFresh) {
-  TSimulatedLoop loop;
-  RegisterEventTypes();
-  RegisterEventTypes();  // empties the list first
-  std::vector<std::string> ids;
-  for (const auto& prototype : EventTypes) ids.push_back(prototype->ID());
-  auto position = kEventTypeOrder.begin();
-  for (const std::string& id : ids) {
-    position = std::find(position, kEventTypeOrder.end(), id);
-    ASSERT_NE(position, kEventTypeOrder.end()) << id << " is unknown, twice or out of order";
-    ++position;
-  }
-  for (const auto& prototype : EventTypes) {
-    SCOPED_TRACE(prototype->ID());
-    std::unique_ptr<TZeEventObject> event = CreateEventByID(prototype->ID());
-    EXPECT_FALSE(event->Name().empty());
-    EXPECT_FALSE(event->Active());
-    EXPECT_FALSE(event->Triggered());
-    EXPECT_FALSE(event->Timer().Enabled());
-    EXPECT_EQ(event->Timer().Interval(), 1000u);
-    EXPECT_EQ(event->Clone(true)->GetSettingsString(), event->GetSettingsString());
-  }
-  FreeEventList(EventTypes);
-  EXPECT_TRUE(EventTypes.empty());
 }
 
 }  // namespace

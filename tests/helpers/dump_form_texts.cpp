@@ -18,6 +18,7 @@
 #include "core/uActionRegistry.h"
 #include "core/uEventRegistry.h"
 #include "core/uPlanner.h"
+#include "items/uItemTypes.h"
 #include "lib/Files.h"
 #include "lib/Utf8.h"
 #include "lib/WinApi.win32.h"

@@ -14,6 +14,7 @@
 #include "app/uSettings.h"
 #include "core/uPresets.h"
 #include "core/uQuickActionRegistry.h"
+#include "support/DefaultAppSettings.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeUsageSamplers.h"
 #include "support/TempFolder.h"
@@ -56,14 +57,12 @@ struct TWebAnswer {
 
 class WebInterfaceFixture : public testing::Test {
 protected:
-  WebInterfaceFixture()
-      : FSavedAccess(GetWebInterfaceAccess()) {
+  WebInterfaceFixture() {
     Web = std::make_unique<TWebInterface>();
     Web->SetSystem(System);
     Web->SetTemplatesLocation(ShippedTemplatesFolder(), "*.html");
     Web->ReloadTemplates();
     SetPresetsFolder(Presets.Path());
-    SetWebInterfaceAccess({});
     AddQuickAction(std::make_unique<TNamedQuickAction>("monitor_off", "Turn the monitor off"));
     AddQuickAction(std::make_unique<TNamedQuickAction>("odd", "Tom & \"Jerry\" <b>"));
     GuiCommands().Drain();
@@ -72,7 +71,6 @@ protected:
     Web.reset();
     FreeQuickActionList();
     GuiCommands().Drain();
-    SetWebInterfaceAccess(FSavedAccess);
   }
 
   void AddPreset(const std::string& name) { std::ofstream(Presets / (name + ".spr")) << "[General]\n"; }
@@ -112,5 +110,5 @@ protected:
   std::unique_ptr<TWebInterface> Web;
 
 private:
-  TWebInterfaceAccess FSavedAccess;
+  TDefaultAppSettings FSettings;
 };

@@ -24,17 +24,10 @@ using testing::StartsWith;
 
 class WebInterfaceHttpTest : public WebInterfaceFixture {
 protected:
-  WebInterfaceHttpTest() : FSavedPort(WebInterfacePort), FSavedIP(WebInterfaceIP), FSavedHTTPS(WebInterfaceHTTPS) {
-    WebInterfacePort = 0;  // a free port, whichever the system picks
-    WebInterfaceIP = "127.0.0.1";
-    WebInterfaceHTTPS = false;
+  WebInterfaceHttpTest() {
+    AppSettings.WebInterfacePort = 0;  // a free port, whichever the system picks
   }
-  ~WebInterfaceHttpTest() override {
-    Web->Stop();
-    WebInterfacePort = FSavedPort;
-    WebInterfaceIP = FSavedIP;
-    WebInterfaceHTTPS = FSavedHTTPS;
-  }
+  ~WebInterfaceHttpTest() override { Web->Stop(); }
 
   std::string Url(const std::string& target) const { return "http://127.0.0.1:" + std::to_string(Web->Port()) + target; }
 
@@ -46,11 +39,6 @@ protected:
   }
 
   TCurlClient Curl;
-
-private:
-  uint16_t FSavedPort;
-  std::string FSavedIP;
-  bool FSavedHTTPS;
 };
 
 TEST_F(WebInterfaceHttpTest, ServesThePagesAndRefusesWhatItMust) {
@@ -140,7 +128,7 @@ TEST_F(WebInterfaceHttpTest, ProcessCommandsRunAndKillWhenAllowed) {
 TEST_F(WebInterfaceHttpTest, APortInUseIsReportedAndTheInterfaceStaysOff) {
   TWebServer blocker;
   blocker.Start(0, "127.0.0.1");
-  WebInterfacePort = blocker.GetPort();
+  AppSettings.WebInterfacePort = blocker.GetPort();
   Web->Start();
   EXPECT_FALSE(Web->Active());
   ASSERT_EQ(Dialogs.Shown.size(), 1u);
@@ -201,8 +189,7 @@ TEST_F(WebInterfaceHttpTest, StopClosesAConnectionThatABrowserKeepsOpen) {
 }
 
 TEST_F(WebInterfaceHttpTest, SavedOptionsRestartOrStopIt) {
-  bool savedEnabled = WebInterfaceEnabled;
-  WebInterfaceEnabled = true;
+  AppSettings.WebInterfaceEnabled = true;
   Web->ApplySettings();
   ASSERT_TRUE(Web->Active());
   // A changed template takes effect with the restart.
@@ -212,10 +199,9 @@ TEST_F(WebInterfaceHttpTest, SavedOptionsRestartOrStopIt) {
   Web->ApplySettings();
   ASSERT_TRUE(Web->Active());
   EXPECT_EQ(Fetch("/").Body, "header.html home.html footer.html ");
-  WebInterfaceEnabled = false;
+  AppSettings.WebInterfaceEnabled = false;
   Web->ApplySettings();
   EXPECT_FALSE(Web->Active());
-  WebInterfaceEnabled = savedEnabled;
 }
 
 TEST_F(WebInterfaceHttpTest, ABadTemplateOrAMissingKeyKeepsTheInterfaceOff) {
@@ -229,11 +215,11 @@ TEST_F(WebInterfaceHttpTest, ABadTemplateOrAMissingKeyKeepsTheInterfaceOff) {
 
   Web->SetTemplatesLocation(ShippedTemplatesFolder(), "*.html");
   Web->SetCertificateFiles(templates / "domain.key", templates / "domain.crt");
-  WebInterfaceHTTPS = true;
+  AppSettings.WebInterfaceHTTPS = true;
   Web->Start();
   EXPECT_FALSE(Web->Active());
   EXPECT_EQ(Dialogs.Shown.size(), 2u);
-  WebInterfaceHTTPS = false;
+  AppSettings.WebInterfaceHTTPS = false;
   Web->Restart();
   EXPECT_TRUE(Web->Active());
 }

@@ -153,6 +153,10 @@ void TPlannerFrameList::EndUpdate() {
 void TPlannerFrameClassList::Register(const TPlannerFrameClass& frameClass) {
   if (!frameClass.IsPlannerFrame)
     throw EPlannerFrame(Format("Frame class \"%s\" is not compatible.", {frameClass.ClassName}));
+  for (const TPlannerFrameClass& other : FClasses)
+    if (frameClass.ObjectClass && other.ObjectClass && *frameClass.ObjectClass == *other.ObjectClass)
+      throw EPlannerFrame(
+          Format("Frame class \"%s\" edits the items of \"%s\".", {frameClass.ClassName, other.ClassName}));
   FClasses.push_back(frameClass);
 }
 
@@ -162,45 +166,45 @@ std::unique_ptr<TPlannerFrameList> TPlannerFrameClassList::CreateFrameList() con
   return list;
 }
 
-// In the order the frames of all types take: a new type adds its frame at its place.
+// One line per type with settings, in any order.
 void RegisterActionFrames(TPlannerFrameClassList& classes) {
-  classes.Register(FrameClass<TForm_ActionCloseWindow>());
-  classes.Register(FrameClass<TForm_ActionHibernate>());
-  classes.Register(FrameClass<TForm_ActionKillProcess>());
-  classes.Register(FrameClass<TForm_ActionLogoff>());
-  classes.Register(FrameClass<TForm_ActionMessage>());
-  classes.Register(FrameClass<TForm_ActionMonitor>());
-  classes.Register(FrameClass<TForm_ActionOpenFile>());
-  classes.Register(FrameClass<TForm_ActionPlaySound>());
-  classes.Register(FrameClass<TForm_ActionReboot>());
-  classes.Register(FrameClass<TForm_ActionRunPreset>());
-  classes.Register(FrameClass<TForm_ActionRunProgram>());
-  classes.Register(FrameClass<TForm_ActionScreenSaver>());
-  classes.Register(FrameClass<TForm_ActionScreenshot>());
-  classes.Register(FrameClass<TForm_ActionShutdown>());
-  classes.Register(FrameClass<TForm_ActionSleep>());
-  classes.Register(FrameClass<TForm_ActionUtilities>());
-  classes.Register(FrameClass<TForm_ActionVolume>());
+  classes.Register(SettingsFrameClass<TForm_ActionCloseWindow>());
+  classes.Register(SettingsFrameClass<TForm_ActionHibernate>());
+  classes.Register(SettingsFrameClass<TForm_ActionKillProcess>());
+  classes.Register(SettingsFrameClass<TForm_ActionLogoff>());
+  classes.Register(SettingsFrameClass<TForm_ActionMessage>());
+  classes.Register(SettingsFrameClass<TForm_ActionMonitor>());
+  classes.Register(SettingsFrameClass<TForm_ActionOpenFile>());
+  classes.Register(SettingsFrameClass<TForm_ActionPlaySound>());
+  classes.Register(SettingsFrameClass<TForm_ActionReboot>());
+  classes.Register(SettingsFrameClass<TForm_ActionRunPreset>());
+  classes.Register(SettingsFrameClass<TForm_ActionRunProgram>());
+  classes.Register(SettingsFrameClass<TForm_ActionScreenSaver>());
+  classes.Register(SettingsFrameClass<TForm_ActionScreenshot>());
+  classes.Register(SettingsFrameClass<TForm_ActionShutdown>());
+  classes.Register(SettingsFrameClass<TForm_ActionSleep>());
+  classes.Register(SettingsFrameClass<TForm_ActionUtilities>());
+  classes.Register(SettingsFrameClass<TForm_ActionVolume>());
 }
 
 void RegisterEventFrames(TPlannerFrameClassList& classes) {
-  classes.Register(FrameClass<TForm_EventBattery>());
-  classes.Register(FrameClass<TForm_EventCountdown>());
-  classes.Register(FrameClass<TForm_EventCPUUsage>());
-  classes.Register(FrameClass<TForm_EventFileSize>());
-  classes.Register(FrameClass<TForm_EventHardDiskUsage>());
-  classes.Register(FrameClass<TForm_EventLid>());
-  classes.Register(FrameClass<TForm_EventNetworkUsage>());
-  classes.Register(FrameClass<TForm_EventOnTime>());
-  classes.Register(FrameClass<TForm_EventPingStops>());
-  classes.Register(FrameClass<TForm_EventPort>());
-  classes.Register(FrameClass<TForm_EventProcess>());
-  classes.Register(FrameClass<TForm_EventUserInactive>());
-  classes.Register(FrameClass<TForm_EventFullScreen>());
-  classes.Register(FrameClass<TForm_EventWeekly>());
-  classes.Register(FrameClass<TForm_EventWinampStops>());
-  classes.Register(FrameClass<TForm_EventWindow>());
-  classes.Register(FrameClass<TForm_EventProgramOutput>());
+  classes.Register(SettingsFrameClass<TForm_EventBattery>());
+  classes.Register(SettingsFrameClass<TForm_EventCountdown>());
+  classes.Register(SettingsFrameClass<TForm_EventCPUUsage>());
+  classes.Register(SettingsFrameClass<TForm_EventFileSize>());
+  classes.Register(SettingsFrameClass<TForm_EventHardDiskUsage>());
+  classes.Register(SettingsFrameClass<TForm_EventLid>());
+  classes.Register(SettingsFrameClass<TForm_EventNetworkUsage>());
+  classes.Register(SettingsFrameClass<TForm_EventOnTime>());
+  classes.Register(SettingsFrameClass<TForm_EventPingStops>());
+  classes.Register(SettingsFrameClass<TForm_EventPort>());
+  classes.Register(SettingsFrameClass<TForm_EventProcess>());
+  classes.Register(SettingsFrameClass<TForm_EventUserInactive>());
+  classes.Register(SettingsFrameClass<TForm_EventFullScreen>());
+  classes.Register(SettingsFrameClass<TForm_EventWeekly>());
+  classes.Register(SettingsFrameClass<TForm_EventWinampStops>());
+  classes.Register(SettingsFrameClass<TForm_EventWindow>());
+  classes.Register(SettingsFrameClass<TForm_EventProgramOutput>());
 }
 
 std::unique_ptr<TPlannerFrameList> BuildFrameList() {

@@ -74,6 +74,18 @@ TPlannerFrameClass FrameClass() {
           []() -> std::unique_ptr<TFrame> { return std::make_unique<T>(); }};
 }
 
+// A frame of the program: a planner frame that names the item class it edits, whose settings
+// record (TObjectClass::TConfig) it shows. The program registers only these, so a frame for a type
+// without settings fails to compile.
+template <typename T>
+concept CSettingsFrame = std::is_base_of_v<TFrame, T> && std::is_base_of_v<IPlannerFrame, T> &&
+                         requires { typename T::TObjectClass::TConfig; };
+
+template <CSettingsFrame T>
+TPlannerFrameClass SettingsFrameClass() {
+  return FrameClass<T>();
+}
+
 // Holds the registered frame classes and makes each frame the first time it is needed, so that
 // start-up does not grow with the number of frames. A frame lives from then until the list is
 // destroyed: hiding never frees it, so it keeps its values between showings.
@@ -88,7 +100,7 @@ public:
   // Hides the current frame and frees the frames made so far; the classes stay.
   void Clear();
   void Add(const TPlannerFrameClass& frameClass);
-  // The registered classes' names, in registration order.
+  // The registered classes' names.
   std::vector<std::string> ClassNames() const;
   // How many frames have been made.
   int FrameCount() const;
@@ -136,12 +148,13 @@ private:
   int FUpdateCount = 0;
 };
 
+// Frames are found by the item class they edit, so the order of registration has no effect.
 class TPlannerFrameClassList {
 public:
   // Raises EPlannerFrame "Frame class "<name>" is not compatible." for a class that is no
-  // planner frame.
+  // planner frame, and for a second class that names the item class of one already registered.
   void Register(const TPlannerFrameClass& frameClass);
-  // A list of the registered classes, in registration order; it makes no frame yet.
+  // A list of the registered classes; it makes no frame yet.
   std::unique_ptr<TPlannerFrameList> CreateFrameList() const;
 
 private:
@@ -150,6 +163,5 @@ private:
 
 void RegisterActionFrames(TPlannerFrameClassList& classes);
 void RegisterEventFrames(TPlannerFrameClassList& classes);
-// The frames of every type that has settings: the action frames, then the event frames, each
-// made when it is first needed.
+// The frames of every type that has settings, each made when it is first needed.
 std::unique_ptr<TPlannerFrameList> BuildFrameList();

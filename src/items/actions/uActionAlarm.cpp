@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr TResourceString name_action_alarm{"uplanneractions.name_action_alarm", "Alarm"};
 
 IAlarmActionDialog* installedDialog = nullptr;
 

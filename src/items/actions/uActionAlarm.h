@@ -2,6 +2,10 @@
 // user closes it. It has no settings.
 #pragma once
 #include "core/uPlannerActions.h"
+#include "lib/ResourceStrings.h"
+
+// The type's display name, which its quick actions show too.
+constexpr TResourceString name_action_alarm{"uplanneractions.name_action_alarm", "Alarm"};
 
 // The dialog as the alarm action sees it. The program installs its alarm form; tests install a
 // fake.

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr TResourceString name_action_hangup{"uplanneractions.name_action_hangup", "Hang Up"};
 constexpr uint32_t kHangUpPauseMilliseconds = 1000;
 
 TSeam<IDialUpConnections> dialUpConnections("No dial-up connections are installed");

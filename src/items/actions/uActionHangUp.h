@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "core/uPlannerActions.h"
+#include "lib/ResourceStrings.h"
+
+// The type's display name, which its quick actions show too.
+constexpr TResourceString name_action_hangup{"uplanneractions.name_action_hangup", "Hang Up"};
 
 // The dial-up connections of the running Windows.
 class IDialUpConnections {

@@ -2,12 +2,6 @@
 
 #include "lib/ResourceStrings.h"
 
-namespace {
-
-constexpr TResourceString name_action_hibernate{"uplanneractions.name_action_hibernate", "Hibernate"};
-
-}  // namespace
-
 bool TZeActionHibernate::Execute(TActionRequest&) { return Suspend(true); }
 
 void TZeActionHibernate::InitNames() {

@@ -3,12 +3,6 @@
 #include "items/actions/uSystemPower.h"
 #include "lib/ResourceStrings.h"
 
-namespace {
-
-constexpr TResourceString name_action_lock{"uplanneractions.name_action_lock", "Lock Workstation"};
-
-}  // namespace
-
 bool TZeActionLock::Execute(TActionRequest&) { return SystemPower().LockComputer(); }
 
 void TZeActionLock::InitNames() {

@@ -3,12 +3,6 @@
 #include "items/actions/uActionShutdown.h"
 #include "items/actions/uSystemPower.h"
 
-namespace {
-
-constexpr TResourceString name_action_logoff{"uplanneractions.name_action_logoff", "Logoff"};
-
-}  // namespace
-
 std::string TZeActionLogoff::GetDescription() const { return FConfig.Force ? sactionforce : sactionnotforced; }
 
 const TSettingsKeys<TLogoffConfig>& TZeActionLogoff::SettingsKeys() const {

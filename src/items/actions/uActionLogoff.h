@@ -3,6 +3,10 @@
 #include <string>
 
 #include "core/uItemConfig.h"
+#include "lib/ResourceStrings.h"
+
+// The type's display name, which its quick actions show too.
+constexpr TResourceString name_action_logoff{"uplanneractions.name_action_logoff", "Logoff"};
 
 struct TLogoffConfig {
   bool Force = false;  // close programs without asking them

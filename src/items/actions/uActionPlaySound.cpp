@@ -8,7 +8,6 @@
 namespace {
 
 constexpr TResourceString name_action_playsound{"uplanneractions.name_action_playsound", "Play Sound"};
-constexpr TResourceString sactionoptionwait{"uplanneractions.sactionoptionwait", "(wait)"};
 
 // What follows the last backslash, slash or colon.
 std::string FileNamePart(const std::string& path) {

@@ -1,11 +1,5 @@
 #include "items/actions/uActionReboot.h"
 
-namespace {
-
-constexpr TResourceString name_action_reboot{"uplanneractions.name_action_reboot", "Reboot"};
-
-}  // namespace
-
 bool TZeActionReboot::Execute(TActionRequest&) {
   return SystemPower().ShutdownSystem(skReboot, Options(), "Planned reboot by Zentrio");
 }

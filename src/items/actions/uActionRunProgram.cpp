@@ -7,7 +7,6 @@
 namespace {
 
 constexpr TResourceString name_action_runprogram{"uplanneractions.name_action_runprogram", "Run Program"};
-constexpr TResourceString sactionoptionwait{"uplanneractions.sactionoptionwait", "(wait)"};
 
 }  // namespace
 

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr TResourceString name_action_screensaver{"uplanneractions.name_action_screensaver", "Screen Saver"};
 constexpr TResourceString sactionusecustomscreensaverpath{"uplanneractions.sactionusecustomscreensaverpath",
                                                           "Use custom: %s"};
 constexpr TResourceString sactionusesystemscreensaver{"uplanneractions.sactionusesystemscreensaver",

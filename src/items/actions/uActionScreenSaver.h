@@ -3,6 +3,10 @@
 #include <string>
 
 #include "core/uItemConfig.h"
+#include "lib/ResourceStrings.h"
+
+// The type's display name, which its quick actions show too.
+constexpr TResourceString name_action_screensaver{"uplanneractions.name_action_screensaver", "Screen Saver"};
 
 struct TScreenSaverConfig {
   bool UseCustom = false;

@@ -2,7 +2,6 @@
 
 namespace {
 
-constexpr TResourceString name_action_shutdown{"uplanneractions.name_action_shutdown", "Shutdown"};
 constexpr TResourceString sactionrestartapps{"uplanneractions.sactionrestartapps", "Restart apps"};
 
 }  // namespace

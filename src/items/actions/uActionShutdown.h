@@ -7,6 +7,9 @@
 #include "items/actions/uSystemPower.h"
 #include "lib/ResourceStrings.h"
 
+// The type's display name, which its quick actions show too.
+constexpr TResourceString name_action_shutdown{"uplanneractions.name_action_shutdown", "Shutdown"};
+
 // The descriptions of the shutdown, reboot and log-off actions.
 constexpr TResourceString sactionforce{"uplanneractions.sactionforce", "Force"};
 constexpr TResourceString sactionnotforced{"uplanneractions.sactionnotforced", "Not forced"};

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr TResourceString name_action_sleep{"uplanneractions.name_action_sleep", "Sleep"};
 constexpr TResourceString sactionforcecritical{"uplanneractions.sactionforcecritical", "Force critical"};
 constexpr TResourceString sactiondisablewakeevent{"uplanneractions.sactiondisablewakeevent", "Disable wake event"};
 

@@ -4,6 +4,10 @@
 #include <string>
 
 #include "core/uItemConfig.h"
+#include "lib/ResourceStrings.h"
+
+// The type's display name, which its quick actions show too.
+constexpr TResourceString name_action_sleep{"uplanneractions.name_action_sleep", "Sleep"};
 
 struct TSleepConfig {
   bool Force = false;             // suspend without asking the programs

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr TResourceString seventtimeleft{"uplannerevents.seventtimeleft", "Time left: %s"};
 constexpr double kMsPerDay = 86'400'000.0;
 
 }  // namespace

@@ -11,7 +11,6 @@ namespace {
 
 constexpr TResourceString name_event_countdown{"uplannerevents.name_event_countdown", "Countdown"};
 constexpr TResourceString seventwaittime{"uplannerevents.seventwaittime", "Wait %s"};
-constexpr TResourceString seventtimeleft{"uplannerevents.seventtimeleft", "Time left: %s"};
 
 // A timer interval is a 32-bit count of milliseconds and Windows caps it at about 24.8 days, so a
 // longer countdown is armed a day at a time.

@@ -8,7 +8,6 @@ namespace {
 constexpr TResourceString name_event_fullscreen{"uplannerevents.name_event_fullscreen", "Full Screen"};
 constexpr TResourceString seventdetected{"uplannerevents.seventdetected", "Detected"};
 constexpr TResourceString seventnotdetected{"uplannerevents.seventnotdetected", "Not detected"};
-constexpr TResourceString seventwaiting{"uplannerevents.seventwaiting", "Waiting"};
 
 }  // namespace
 

@@ -7,7 +7,6 @@ namespace {
 constexpr TResourceString name_event_lid{"uplannerevents.name_event_lid", "Lid"};
 constexpr TResourceString seventcloses{"uplannerevents.seventcloses", "Closes"};
 constexpr TResourceString seventopens{"uplannerevents.seventopens", "Opens"};
-constexpr TResourceString seventwaiting{"uplannerevents.seventwaiting", "Waiting"};
 constexpr TResourceString seventnotworking{"uplannerevents.seventnotworking", "Not working"};
 
 }  // namespace

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr TResourceString name_event_ontime{"uplannerevents.name_event_ontime", "On Time"};
-constexpr TResourceString seventattime{"uplannerevents.seventattime", "At %s"};
 constexpr TResourceString seventattimeanddate{"uplannerevents.seventattimeanddate", "At %s %s"};
 
 TDateTime Today() { return static_cast<TDateTime>(DecodeWholeDays(Now())); }

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr TResourceString name_event_weekly{"uplannerevents.name_event_weekly", "Weekly"};
-constexpr TResourceString seventattime{"uplannerevents.seventattime", "At %s"};
 constexpr TResourceString kWeekDayNames[7] = {
     {"uplannerevents.sweekdaylongmon", "Monday"},   {"uplannerevents.sweekdaylongtue", "Tuesday"},
     {"uplannerevents.sweekdaylongwed", "Wednesday"}, {"uplannerevents.sweekdaylongthu", "Thursday"},

@@ -11,6 +11,7 @@
 #include "core/uActionRegistry.h"
 #include "core/uEventRegistry.h"
 #include "FrameControls.win32.h"
+#include "items/uItemTypes.h"
 #include "support/HelperPrograms.h"
 #include "ui/Application.win32.h"
 #include "ui/StdCtrls.win32.h"

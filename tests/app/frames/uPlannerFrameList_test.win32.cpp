@@ -6,9 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/frames/EventCountdownForm.win32.h"
 #include "app/frames/uPlannerFrameList.win32.h"
 #include "core/uActionRegistry.h"
 #include "core/uEventRegistry.h"
+#include "items/actions/uActionLock.h"
+#include "items/uItemTypes.h"
 #include "support/FakeItems.h"
 #include "ui/Application.win32.h"
 #include "ui/StdCtrls.win32.h"
@@ -47,6 +50,22 @@ public:
   }
   ~TForm_Plain() override { Note("freed plain"); }
   const std::type_info& GetObjectClass() const override { return typeid(TFakeEvent); }
+};
+
+// A second frame for the fake action.
+class TForm_WatchingToo : public TFrame, public IPlannerFrame {
+public:
+  static constexpr const char* ClassName = "TForm_WatchingToo";
+  using TObjectClass = TFakeAction;
+  const std::type_info& GetObjectClass() const override { return typeid(TFakeAction); }
+};
+
+// A frame that names an item class without a settings record.
+class TForm_ForTypeWithoutSettings : public TFrame, public IPlannerFrame {
+public:
+  static constexpr const char* ClassName = "TForm_ForTypeWithoutSettings";
+  using TObjectClass = TZeActionLock;
+  const std::type_info& GetObjectClass() const override { return typeid(TZeActionLock); }
 };
 
 class TForm_NotAPlannerFrame : public TFrame {
@@ -175,6 +194,23 @@ TEST_F(TFrameListTest, RegisteringAClassThatIsNoPlannerFrameFails) {
   }
 }
 
+TEST_F(TFrameListTest, RegisteringASecondFrameForAnItemClassFails) {
+  TPlannerFrameClassList classes;
+  classes.Register(FrameClass<TForm_Watching>());
+  try {
+    classes.Register(FrameClass<TForm_WatchingToo>());
+    FAIL() << "registered";
+  } catch (const EPlannerFrame& e) {
+    EXPECT_STREQ(e.what(), "Frame class \"TForm_WatchingToo\" edits the items of \"TForm_Watching\".");
+  }
+}
+
+// The program's frames edit settings records; a frame for an item class without one is refused
+// by the compiler.
+static_assert(CSettingsFrame<TForm_EventCountdown>);
+static_assert(!CSettingsFrame<TForm_ForTypeWithoutSettings>);
+static_assert(!CSettingsFrame<TForm_NotAPlannerFrame>);
+
 TEST_F(TFrameListTest, FramesAreMadeOnFirstNeedOnceEachAndLoadedBeforeUse) {
   TPlannerFrameClassList classes;
   classes.Register(FrameClass<TForm_Watching>());
@@ -228,62 +264,29 @@ TEST_F(TFrameListTest, FrameThatFailsToBuildOrLoadFailsItsLookUpAndLeavesTheList
   EXPECT_EQ(Take(), (TStrings{"freed plain", "freed plain"}));
 }
 
-TEST(ProgramFrames, EveryTypeWithSettingsHasAFrameForExactlyItsClassInTheFixedOrder) {
+// The types come from the registries: a type has settings when its settings string holds a key.
+TEST(ProgramFrames, EveryTypeWithSettingsHasAFrameForExactlyItsClassAndNoOtherTypeHasOne) {
   Application().Initialize();
   RegisterEventTypes();
   RegisterActionTypes();
   std::unique_ptr<TPlannerFrameList> list = BuildFrameList();
   EXPECT_EQ(list->FrameCount(), 0);
-  TStrings names = list->ClassNames();
-  EXPECT_EQ(names, (TStrings{
-                             "TForm_ActionCloseWindow",
-                             "TForm_ActionHibernate",
-                             "TForm_ActionKillProcess",
-                             "TForm_ActionLogoff",
-                             "TForm_ActionMessage",
-                             "TForm_ActionMonitor",
-                             "TForm_ActionOpenFile",
-                             "TForm_ActionPlaySound",
-                             "TForm_ActionReboot",
-                             "TForm_ActionRunPreset",
-                             "TForm_ActionRunProgram",
-                             "TForm_ActionScreenSaver",
-                             "TForm_ActionScreenshot",
-                             "TForm_ActionShutdown",
-                             "TForm_ActionSleep",
-                             "TForm_ActionUtilities",
-                             "TForm_ActionVolume",
-                             "TForm_EventBattery",
-                             "TForm_EventCountdown",
-                             "TForm_EventCPUUsage",
-                             "TForm_EventFileSize",
-                             "TForm_EventHardDiskUsage",
-                             "TForm_EventLid",
-                             "TForm_EventNetworkUsage",
-                             "TForm_EventOnTime",
-                             "TForm_EventPingStops",
-                             "TForm_EventPort",
-                             "TForm_EventProcess",
-                             "TForm_EventUserInactive",
-                             "TForm_EventFullScreen",
-                             "TForm_EventWeekly",
-                             "TForm_EventWinampStops",
-                             "TForm_EventWindow",
-                             "TForm_EventProgramOutput",
-                         }));
-  auto check = [&](TPlannerItem item, const std::string& id) {
+  int withSettings = 0;
+  auto check = [&](TPlannerItem item, const std::string& id, const std::string& settings) {
     TFrame* frame = list->FindFrame(ItemClass(item));
-    if (id == "Lock" || id == "HangUp" || id == "Alarm") {
-      EXPECT_EQ(frame, nullptr);
+    if (settings.empty()) {
+      EXPECT_EQ(frame, nullptr) << id;
       return;
     }
+    ++withSettings;
     ASSERT_NE(frame, nullptr) << id;
     EXPECT_EQ(dynamic_cast<IPlannerFrame&>(*frame).GetObjectClass(), ItemClass(item)) << id;
     EXPECT_NE(dynamic_cast<IPlannerFrameSettings*>(frame), nullptr) << id;
   };
-  for (const auto& action : ActionTypes) check(action.get(), action->ID());
-  for (const auto& event : EventTypes) check(event.get(), event->ID());
-  EXPECT_EQ(list->FrameCount(), static_cast<int>(names.size()));
+  for (const auto& action : ActionTypes) check(action.get(), action->ID(), action->GetSettingsString());
+  for (const auto& event : EventTypes) check(event.get(), event->ID(), event->GetSettingsString());
+  EXPECT_EQ(withSettings, static_cast<int>(list->ClassNames().size()));
+  EXPECT_EQ(list->FrameCount(), withSettings);
 }
 
 // The program's frames name their item class, so a look-up makes no frame but the one it finds.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/uActionRegistry.h"
+#include "items/uItemTypes.h"
 #include "support/FakeAlarmDialog.h"
 #include "support/FakeDeviceActions.h"
 #include "support/FakeSystemPower.h"
