@@ -86,6 +86,12 @@ void TWebServerCore::Pass(int32_t timeoutMs) {
     if (readable || waits[i + 1].Writable) Serve(*FPeers[i], now, readable);
   }
   if (waits[0].Readable) AcceptWaiting(now);
+  // A head that has taken too long is answered 408 before its connection closes.
+  const std::string& software = FServer.GetServerSoftware();
+  for (auto& peer : FPeers)
+    if (peer->HandshakeDone && !peer->Dead &&
+        peer->Connection.AnswerTimeOut(now, [&](int status) { return AnswerRefusal(status, software); }))
+      Flush(*peer, now);
   std::erase_if(FPeers, [&](const std::unique_ptr<TWebPeer>& peer) {
     return peer->Dead || peer->Connection.Finished() || peer->Connection.TimedOut(now);
   });
