@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "web/uWebInterfaceHost.h"
+
 // [General]
 extern std::string LanguageCode;  // empty or "AUTOMATIC": detect, "DEFAULT": untranslated
 extern std::string BiDiCode;      // empty or "AUTO", "LTR", "RTL"
@@ -43,12 +45,7 @@ extern uint16_t WebInterfacePort;
 extern bool ProtectionEnabled;
 extern std::string ProtectionPassword;  // MD5 digest in upper-case hexadecimal, empty = the empty password
 
-// The keys Username, Password and AllowCmdExec of [WebInterface].
-struct TWebInterfaceAccess {
-  std::string Username;
-  std::string Password;  // MD5 digest in upper-case hexadecimal, empty = no password
-  bool AllowCmdExec = false;
-};
+// TWebInterfaceAccess: the keys Username, Password and AllowCmdExec of [WebInterface].
 // A consistent copy, on any thread.
 TWebInterfaceAccess GetWebInterfaceAccess();
 // Replaces all three at once (the GUI thread).

@@ -37,7 +37,7 @@ THttpConnectionLimits ConnectionLimits(const TWebServerLimits& limits) {
 struct TWebPeer {
   TWebPeer(TSocketHandle socket, std::unique_ptr<TWebTransport> transport,
            const THttpConnectionLimits& limits, uint64_t nowMs)
-      : Socket(socket), Transport(std::move(transport)), Connection(limits, nowMs) {}
+      : Socket(socket), Address(PeerAddressOf(socket)), Transport(std::move(transport)), Connection(limits, nowMs) {}
   ~TWebPeer() {
     Transport.reset();  // the TLS session goes before its socket
     CloseSocket(Socket);
@@ -46,6 +46,7 @@ struct TWebPeer {
   TWebPeer& operator=(const TWebPeer&) = delete;
 
   TSocketHandle Socket;
+  std::string Address;  // the peer's, for the login's count of failures
   std::unique_ptr<TWebTransport> Transport;
   THttpConnection Connection;
   bool HandshakeDone = false;
@@ -147,7 +148,7 @@ void TWebServerCore::Serve(TWebPeer& peer, uint64_t now, bool readable) {
   const std::string& software = FServer.GetServerSoftware();
   while (!peer.Dead) {
     peer.Connection.Process(
-        [&](const THttpRequestHead& head) { return AnswerRequest(head, FServer.OnRequest, software); },
+        [&](const THttpRequestHead& head) { return AnswerRequest(head, FServer.OnRequest, software, peer.Address); },
         [&](int status) { return AnswerRefusal(status, software); });
     bool answered = !peer.Connection.Output().empty();
     Flush(peer, now);
