@@ -308,9 +308,9 @@ void TWebInterface::WriteProcessesPage(std::string& body, bool commandsAllowed) 
   if (commandsAllowed) {
     view->SetValue("RunCommand", sruncommand.Str());
     view->SetValue("KillProcess", skillprocess.Str());
-    view->SetValue("CommandLine", scommandline.Str());
-    view->SetValue("ProcessName", sprocessname.Str());
+    view->SetValue("CommandLineCaption", scommandline.Str());
   }
+  view->SetValue("ProcessNameCaption", sprocessname.Str());
   view->SetValue("ProcessIDCaption", sprocessid.Str());
   view->AddChildList("Processes");
   TProcessList processes;
@@ -356,7 +356,7 @@ std::string TWebInterface::KillMessage(TWebRequest& request) {
   std::string process;
   if (!request.GetParameters().TryGetValue("process", process)) return sinvalidqueryparameters.Str();
   int32_t killed = KillWebProcesses(process);
-  return killed > 0 ? Format(skillednumprocesses.Str(), {IntToStr(killed)}) : snomatchingprocesses.Str();
+  return killed > 0 ? Format(skillednumprocesses.Str(static_cast<unsigned long>(killed)), {IntToStr(killed)}) : snomatchingprocesses.Str();
 }
 
 bool TWebInterface::CommandsAllowed() { return FHost->Access().AllowCmdExec; }

@@ -52,7 +52,8 @@ constexpr TResourceString srequestedstartpreset{"uwebinterface.srequestedstartpr
 constexpr TResourceString scommandexecutedsuccessfully{"uwebinterface.scommandexecutedsuccessfully",
                                                        "Command executed successfully."};
 constexpr TResourceString scommandfailedtoexecute{"uwebinterface.scommandfailedtoexecute", "Failed to execute command!"};
-constexpr TResourceString skillednumprocesses{"uwebinterface.skillednumprocesses", "Killed %s processes."};
+constexpr TPluralResourceString skillednumprocesses{"uwebinterface.skillednumprocesses", "Killed %s process.",
+                                                    "Killed %s processes."};
 constexpr TResourceString snomatchingprocesses{"uwebinterface.snomatchingprocesses", "No matching processes found!"};
 constexpr TResourceString snosuchpreset{"uwebinterface.snosuchpreset", "There is no preset named \"%s\"."};
 constexpr TResourceString scommandline{"uwebinterface.scommandline", "Command line"};
