@@ -156,6 +156,9 @@ TEST_F(WebInterfaceHttpTest, ProcessCommandsRunAndKillWhenAllowed) {
                              [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; }));
   EXPECT_THAT(Fetch("/kill?process=BUSY_LOOP.exe").Body, HasSubstr("Killed 2 processes."));
   EXPECT_THAT(Fetch("/kill?process=busy_loop.exe").Body, HasSubstr("No matching processes found!"));
+  EXPECT_THAT(Fetch("/run?command=" + quoted).Body, HasSubstr("Command executed successfully."));
+  ASSERT_TRUE(WaitUntil([] { return IsProcessRunning("busy_loop.exe", 0); }));
+  EXPECT_THAT(Fetch("/kill?process=busy_loop.exe").Body, HasSubstr("Killed 1 process."));
   EXPECT_THAT(Fetch("/run?command=no-such-program-anywhere.exe").Body, HasSubstr("Failed to execute command!"));
 }
 
