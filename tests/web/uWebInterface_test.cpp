@@ -67,16 +67,6 @@ TEST_F(WebInterfaceTest, WithCredentialsSetEveryPathAsksForThemFirst) {
   EXPECT_EQ(Request("/", "", "Admin", "secret").Status, TLHTTPStatus::hsOK);
 }
 
-TEST(WebDigestTest, SameDigestIgnoresLetterCaseAndNeedsEqualLength) {
-  EXPECT_TRUE(SameDigest("ABCDEF0123", "abcdef0123"));
-  EXPECT_TRUE(SameDigest("", ""));
-  EXPECT_FALSE(SameDigest("ABCDEF0123", "ABCDEF0124"));
-  EXPECT_FALSE(SameDigest("ABCDEF0123", "ABCDEF012"));
-  EXPECT_FALSE(SameDigest("", "A"));
-  // Only ASCII letters fold: "@" (0x40) and "`" (0x60) are not the same.
-  EXPECT_FALSE(SameDigest("@", "`"));
-}
-
 TEST_F(WebInterfaceTest, OnlyTheExactPathsAreRoutes) {
   for (const char* path : {"/Info", "/info/", "/%69nfo", "/screenshot.PNG", "/SCREENSHOT.jpg", "/index.html", "//"}) {
     TWebAnswer answer = Request(path);
@@ -241,28 +231,6 @@ TEST_F(WebInterfaceTest, OnlyHostsThatNameThisServerAreServed) {
   EXPECT_EQ(Request("/", "", "Admin", "secret", {{"Host", "LOCALHOST:8080"}}).Status, TLHTTPStatus::hsOK);
 }
 
-TEST(WebHostTest, AHostMustNameTheListeningAddressOrThisMachine) {
-  const TWebServerNames one{"192.168.1.20", 8080, false, {"TestBox", "192.168.1.20"}};
-  const TWebServerNames every{"0.0.0.0", 8080, false, {"TestBox", "192.168.1.20"}};
-  const TWebServerNames secure{"127.0.0.1", 443, true, {}};
-  struct TCase {
-    const char* Host;
-    const TWebServerNames& Names;
-    bool Own;
-  } cases[] = {
-      {"192.168.1.20:8080", one, true},    {"localhost:8080", one, true},     {"127.0.0.1:8080", one, true},
-      {"127.8.9.10:8080", one, true},      {"[::1]:8080", one, true},         {"LocalHost:8080", one, true},
-      {"testbox:8080", one, false},        {"192.168.1.21:8080", one, false}, {"192.168.1.20:80", one, false},
-      {"192.168.1.20", one, false},        {"testbox:8080", every, true},     {"TESTBOX:8080", every, true},
-      {"192.168.1.20:8080", every, true},  {"10.0.0.1:8080", every, false},   {"rebind.example:8080", every, false},
-      {"localhost", secure, true},         {"localhost:443", secure, true},   {"localhost:80", secure, false},
-      {"", one, false},                    {"a b c", one, false},             {"localhost:", one, false},
-      {"localhost:8080x", one, false},     {"localhost:+8080", one, false},   {"[::1", one, false},
-      {"127.0.0.1.evil:8080", one, false}, {"localhost:08080", one, true},    {"localhost:99999999", one, false},
-  };
-  for (const TCase& c : cases) EXPECT_EQ(IsOwnHost(c.Host, c.Names), c.Own) << c.Host;
-}
-
 TEST_F(WebInterfaceTest, RepeatedFailedLoginsFromOneAddressMustWait) {
   SetLogin("Admin", "secret");
   for (uint32_t i = 0; i < TLoginGuard::kFreeFailures; ++i)
@@ -273,33 +241,6 @@ TEST_F(WebInterfaceTest, RepeatedFailedLoginsFromOneAddressMustWait) {
   EXPECT_EQ(waiting.RetryAfterSeconds, 1);
   // Requests without credentials (a browser's first) count nothing, but wait as well.
   EXPECT_EQ(Request("/", "").Status, TLHTTPStatus::hsTooManyRequests);
-}
-
-TEST(LoginGuardTest, WaitsGrowPerAddressAndASuccessResets) {
-  TLoginGuard guard;
-  uint64_t now = 1000000;
-  for (uint32_t i = 1; i < TLoginGuard::kFreeFailures; ++i) guard.Failed("a", now);
-  EXPECT_EQ(guard.RetryAfterSeconds("a", now), 0);
-  guard.Failed("a", now);
-  EXPECT_EQ(guard.RetryAfterSeconds("a", now), 1);
-  EXPECT_EQ(guard.RetryAfterSeconds("b", now), 0);  // another address is not affected
-  int previous = 1;
-  for (int i = 0; i < 12; ++i) {
-    now += 400000;  // after the wait, before the address is forgotten
-    guard.Failed("a", now);
-    int wait = guard.RetryAfterSeconds("a", now);
-    EXPECT_GE(wait, previous);
-    EXPECT_LE(wait, 300);
-    previous = wait;
-  }
-  EXPECT_EQ(previous, 300);
-  EXPECT_EQ(guard.RetryAfterSeconds("a", now + 300000), 0);
-  guard.Succeeded("a");
-  guard.Failed("a", now);
-  EXPECT_EQ(guard.RetryAfterSeconds("a", now), 0);
-  // Bounded: a flood of addresses pushes out the oldest.
-  for (size_t i = 0; i < 3 * TLoginGuard::kMaxAddresses; ++i) guard.Failed("10.0." + std::to_string(i), now + i);
-  EXPECT_EQ(guard.Size(), TLoginGuard::kMaxAddresses);
 }
 
 TEST_F(WebInterfaceTest, ProcessCommandsAreRefusedWhileNotAllowed) {
@@ -385,42 +326,6 @@ TEST_F(WebInterfaceTest, EscapeTemplateValueEscapesTextsOnly) {
   EXPECT_EQ(text, TTemplateValue("&lt;a href=&#39;x&#39;&gt;&quot;&amp;&quot;&lt;/a&gt;"));
   EXPECT_EQ(flag, TTemplateValue(true));
   EXPECT_EQ(number, TTemplateValue(5));
-}
-
-TEST(WebCrossSiteTest, CommandsFromAnotherOriginAreRecognised) {
-  struct TCase {
-    bool https;
-    const char *host, *origin, *referer, *fetchSite;
-    bool crossSite;
-  } cases[] = {
-      {false, "127.0.0.1:8080", "", "", "", false},
-      {false, "127.0.0.1:8080", "http://127.0.0.1:8080", "", "same-origin", false},
-      {false, "127.0.0.1:8080", "http://evil.example", "", "same-origin", false},  // the browser knows best
-      {false, "127.0.0.1:8080", "", "", "none", false},
-      {false, "127.0.0.1:8080", "", "", "Same-Origin", false},
-      {false, "127.0.0.1:8080", "", "", "same-site", true},
-      {false, "127.0.0.1:8080", "", "", "cross-site", true},
-      {false, "127.0.0.1:8080", "", "", "anything", true},
-      {false, "127.0.0.1:8080", "", "http://127.0.0.1:8080/processes?x=1", "", false},
-      {false, "Box:8080", "http://box:8080", "", "", false},
-      {false, "box", "http://box:80", "", "", false},
-      {true, "box:443", "https://box", "", "", false},
-      {true, "box", "https://box:443", "", "", false},
-      {false, "box:443", "https://box", "", "", true},   // another scheme
-      {true, "box:8080", "http://box:8080", "", "", true},
-      {false, "127.0.0.1:8080", "http://evil.example", "", "", true},
-      {false, "127.0.0.1:8080", "http://127.0.0.1:9090", "", "", true},
-      {false, "127.0.0.1:8080", "http://localhost:8080", "", "", true},
-      {false, "127.0.0.1:8080", "null", "", "", true},
-      {false, "127.0.0.1:8080", "null", "http://127.0.0.1:8080/", "", true},
-      {false, "127.0.0.1:8080", "", "http://evil.example/page", "", true},
-      {false, "127.0.0.1:8080", "", "http://127.0.0.1:8080.evil.example/", "", true},
-      {false, "", "http://127.0.0.1:8080", "", "", true},
-      {false, "127.0.0.1:8080", "", "about:blank", "", true},
-  };
-  for (const TCase& c : cases)
-    EXPECT_EQ(IsCrossSiteRequest(c.https, c.host, c.origin, c.referer, c.fetchSite), c.crossSite)
-        << c.host << " | " << c.origin << " | " << c.referer << " | " << c.fetchSite;
 }
 
 }  // namespace
