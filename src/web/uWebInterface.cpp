@@ -14,7 +14,6 @@
 #include "services/uProcessUtils.h"
 #include "services/uScreenCapture.h"
 #include "services/uWinUtils.h"
-#include "web/uHttpResponseWriter.h"
 
 TWebInterface WebInterface;
 
