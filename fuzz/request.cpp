@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(again.Outcome == THttpParseOutcome::Complete && again.Consumed == result.Consumed);
     FUZZ_CHECK(exact.Method == head.Method && exact.Target == head.Target && exact.Headers == head.Headers);
   } else if (result.Outcome == THttpParseOutcome::Refused) {
-    FUZZ_CHECK(result.Status >= 400 && result.Status <= 505);
+    FUZZ_CHECK(HTTPStatusCode(result.Status) >= 400 && HTTPStatusCode(result.Status) <= 505);
   }
   size_t end = result.Outcome == THttpParseOutcome::Complete ? result.Consumed : bytes.size();
   for (size_t split = 0; split < end && result.Outcome != THttpParseOutcome::Incomplete; ++split) {

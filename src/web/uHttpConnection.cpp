@@ -73,7 +73,7 @@ bool THttpConnection::AnswerTimeOut(uint64_t nowMs, const TRefusalWriter& refuse
   bool headUnderWay = FState == TState::Head && !FInput.empty() && FOutput.empty() && !FClosing;
   if (!headUnderWay || nowMs - FRequestStartMs <= static_cast<uint64_t>(FLimits.HeadTimeoutMs)) return false;
   FLastActivityMs = nowMs;
-  Refuse(408, refuse);
+  Refuse(TLHTTPStatus::hsRequestTimeout, refuse);
   return true;
 }
 
@@ -100,7 +100,7 @@ bool THttpConnection::Step(const TResponder& respond, const TRefusalWriter& refu
       return true;
     }
     if (FHead.Body == THttpBodyKind::Length && FHead.ContentLength > FLimits.MaxBodyBytes) {
-      Refuse(413, refuse);
+      Refuse(TLHTTPStatus::hsPayloadTooLarge, refuse);
       return false;
     }
     // The client waits for this before it sends the body; the final answer follows the body.
@@ -125,42 +125,42 @@ bool THttpConnection::Step(const TResponder& respond, const TRefusalWriter& refu
   TLine taken = TakeLine(FInput, line);
   if (taken == TLine::NeedMore) return false;
   if (taken == TLine::Malformed) {
-    Refuse(400, refuse);
+    Refuse(TLHTTPStatus::hsBadRequest, refuse);
     return false;
   }
   if (FState == TState::ChunkSize) {
     if (!ParseChunkSizeLine(line, FBodyLeft)) {
-      Refuse(400, refuse);
+      Refuse(TLHTTPStatus::hsBadRequest, refuse);
       return false;
     }
     FBodyTotal += FBodyLeft;
     if (FBodyTotal > FLimits.MaxBodyBytes) {
-      Refuse(413, refuse);
+      Refuse(TLHTTPStatus::hsPayloadTooLarge, refuse);
       return false;
     }
     FState = FBodyLeft == 0 ? TState::Trailer : TState::ChunkData;
   } else if (FState == TState::ChunkDataEnd) {
     if (!line.empty()) {
-      Refuse(400, refuse);
+      Refuse(TLHTTPStatus::hsBadRequest, refuse);
       return false;
     }
     FState = TState::ChunkSize;
   } else if (line.empty()) {  // the end of the trailer
     Answer(respond);
   } else if (!IsFieldLine(line)) {
-    Refuse(400, refuse);
+    Refuse(TLHTTPStatus::hsBadRequest, refuse);
     return false;
   } else {
     FBodyTotal += line.size();
     if (FBodyTotal > FLimits.MaxBodyBytes + FLimits.Head.MaxHeadBytes) {
-      Refuse(431, refuse);
+      Refuse(TLHTTPStatus::hsHeadersTooLarge, refuse);
       return false;
     }
   }
   return true;
 }
 
-void THttpConnection::Refuse(int status, const TRefusalWriter& refuse) {
+void THttpConnection::Refuse(TLHTTPStatus status, const TRefusalWriter& refuse) {
   FOutput += refuse(status);
   FInput.clear();
   FClosing = true;

@@ -22,7 +22,7 @@ public:
   // says whether the connection stays open after it.
   using TResponder = std::function<std::string(const THttpRequestHead& head)>;
   // The whole answer to a refused request, which ends the connection.
-  using TRefusalWriter = std::function<std::string(int status)>;
+  using TRefusalWriter = std::function<std::string(TLHTTPStatus status)>;
 
   THttpConnection(const THttpConnectionLimits& limits, uint64_t nowMs);
 
@@ -60,7 +60,7 @@ private:
 
   // One step on the buffered input; false when it needs more bytes (or the connection ends).
   bool Step(const TResponder& respond, const TRefusalWriter& refuse);
-  void Refuse(int status, const TRefusalWriter& refuse);
+  void Refuse(TLHTTPStatus status, const TRefusalWriter& refuse);
   void Answer(const TResponder& respond);
 
   THttpConnectionLimits FLimits;

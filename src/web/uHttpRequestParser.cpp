@@ -49,12 +49,12 @@ bool HasParentSegment(std::string_view path) {
 }
 
 // 0 for GET, HEAD and POST; 405 for the other standard methods; 501 for any other token.
-int MethodRefusal(std::string_view method) {
+TLHTTPStatus MethodRefusal(std::string_view method) {
   for (std::string_view allowed : {"GET", "HEAD", "POST"})
-    if (method == allowed) return 0;
+    if (method == allowed) return TLHTTPStatus::hsOK;
   for (std::string_view known : {"PUT", "DELETE", "OPTIONS", "TRACE", "CONNECT", "PATCH"})
-    if (method == known) return 405;
-  return 501;
+    if (method == known) return TLHTTPStatus::hsNotAllowed;
+  return TLHTTPStatus::hsNotImplemented;
 }
 
 // Whether a comma-separated header value lists the option (letter case ignored).
@@ -107,65 +107,65 @@ bool SplitAbsoluteTarget(std::string_view target, THttpRequestHead& head) {
   return true;
 }
 
-int ParseRequestLine(std::string_view line, THttpRequestHead& head) {
+TLHTTPStatus ParseRequestLine(std::string_view line, THttpRequestHead& head) {
   size_t first = line.find(' ');
   size_t second = first == std::string_view::npos ? first : line.find(' ', first + 1);
   if (second == std::string_view::npos || line.find(' ', second + 1) != std::string_view::npos)
-    return 400;
+    return TLHTTPStatus::hsBadRequest;
   std::string_view method = line.substr(0, first);
   std::string_view target = line.substr(first + 1, second - first - 1);
   std::string_view version = line.substr(second + 1);
-  if (!IsToken(method) || !IsTargetText(target)) return 400;
+  if (!IsToken(method) || !IsTargetText(target)) return TLHTTPStatus::hsBadRequest;
   if (version.size() != 8 || version.substr(0, 5) != "HTTP/" || version[6] != '.' ||
       version[5] < '0' || version[5] > '9' || version[7] < '0' || version[7] > '9')
-    return 400;
-  if (version[5] != '1') return 505;
+    return TLHTTPStatus::hsBadRequest;
+  if (version[5] != '1') return TLHTTPStatus::hsVersionNotSupported;
   head.Method = method;
   if (target.front() == '/')
     head.Target = target;
   else if (!SplitAbsoluteTarget(target, head))
-    return 400;
+    return TLHTTPStatus::hsBadRequest;
   // A later HTTP/1.x is understood as the 1.1 it is compatible with, and answered as 1.1.
   head.Http11 = version[7] != '0';
   return MethodRefusal(method);
 }
 
-int ParseHeaderLine(std::string_view line, THttpRequestHead& head) {
-  if (!IsFieldLine(line)) return 400;
+TLHTTPStatus ParseHeaderLine(std::string_view line, THttpRequestHead& head) {
+  if (!IsFieldLine(line)) return TLHTTPStatus::hsBadRequest;
   size_t colon = line.find(':');
   head.Headers.emplace_back(line.substr(0, colon), TrimBlanks(line.substr(colon + 1)));
-  return 0;
+  return TLHTTPStatus::hsOK;
 }
 
 // The body framing, the connection's persistence and the Host rule.
-int CheckFraming(THttpRequestHead& head) {
+TLHTTPStatus CheckFraming(THttpRequestHead& head) {
   bool hasHost = false, hasAuthorization = false, hasLength = false, hasEncoding = false;
   for (const auto& [name, value] : head.Headers) {
     if (SameText(name, "Host")) {
-      if (hasHost) return 400;
+      if (hasHost) return TLHTTPStatus::hsBadRequest;
       hasHost = true;
     } else if (SameText(name, "Authorization")) {
       // Two sets of credentials: which one a proxy checked is not known.
-      if (hasAuthorization) return 400;
+      if (hasAuthorization) return TLHTTPStatus::hsBadRequest;
       hasAuthorization = true;
     } else if (SameText(name, "Expect")) {
       head.ExpectsContinue = SameText(value, "100-continue");
     } else if (SameText(name, "Content-Length")) {
       uint64_t length = 0;
-      if (!ParseDecimal(value, length) || (hasLength && length != head.ContentLength)) return 400;
+      if (!ParseDecimal(value, length) || (hasLength && length != head.ContentLength)) return TLHTTPStatus::hsBadRequest;
       hasLength = true;
       head.ContentLength = length;
     } else if (SameText(name, "Transfer-Encoding")) {
-      if (hasEncoding) return 400;
+      if (hasEncoding) return TLHTTPStatus::hsBadRequest;
       hasEncoding = true;
-      if (!SameText(value, "chunked")) return 501;
+      if (!SameText(value, "chunked")) return TLHTTPStatus::hsNotImplemented;
     }
   }
-  if (head.Http11 && !hasHost) return 400;
+  if (head.Http11 && !hasHost) return TLHTTPStatus::hsBadRequest;
   // Both framings at once is how requests are smuggled past proxies: refused. So is a chunked
   // body in HTTP/1.0, which does not know that framing (a proxy would read the body as the next
   // request).
-  if ((hasLength && hasEncoding) || (hasEncoding && !head.Http11)) return 400;
+  if ((hasLength && hasEncoding) || (hasEncoding && !head.Http11)) return TLHTTPStatus::hsBadRequest;
   if (hasEncoding)
     head.Body = THttpBodyKind::Chunked;
   else if (hasLength && head.ContentLength > 0)
@@ -173,7 +173,7 @@ int CheckFraming(THttpRequestHead& head) {
   std::string connection = head.Header("Connection");
   head.KeepAlive = head.Http11 ? !ListsOption(connection, "close")
                                : ListsOption(connection, "keep-alive");
-  return 0;
+  return TLHTTPStatus::hsOK;
 }
 
 }  // namespace
@@ -187,7 +187,7 @@ std::string FindHeader(const std::vector<std::pair<std::string, std::string>>& h
 THttpParseResult ParseRequestHead(std::string_view bytes, THttpRequestHead& head,
                                   const THttpHeadLimits& limits) {
   head = {};
-  auto refused = [](int status) { return THttpParseResult{THttpParseOutcome::Refused, 0, status}; };
+  auto refused = [](TLHTTPStatus status) { return THttpParseResult{THttpParseOutcome::Refused, 0, status}; };
   size_t skipped = 0;  // empty lines before the request line are tolerated
   while (skipped < bytes.size() && (bytes[skipped] == '\r' || bytes[skipped] == '\n')) ++skipped;
   // One scan in byte order up to the limit, so that a refusal is found at the same byte however
@@ -196,10 +196,10 @@ THttpParseResult ParseRequestHead(std::string_view bytes, THttpRequestHead& head
   bool requestLineEnded = false;
   size_t at = skipped;
   for (; at < bytes.size() && at < limits.MaxHeadBytes; ++at) {
-    if (bytes[at] == '\n') return refused(400);  // a bare LF
+    if (bytes[at] == '\n') return refused(TLHTTPStatus::hsBadRequest);  // a bare LF
     if (bytes[at] != '\r') continue;
     if (at + 1 == bytes.size()) return {};
-    if (bytes[at + 1] != '\n') return refused(400);  // a bare CR
+    if (bytes[at + 1] != '\n') return refused(TLHTTPStatus::hsBadRequest);  // a bare CR
     requestLineEnded = true;
     if (at == lineStart) {
       end = at + 2;
@@ -209,20 +209,21 @@ THttpParseResult ParseRequestHead(std::string_view bytes, THttpRequestHead& head
   }
   if (end == 0) {
     if (at < limits.MaxHeadBytes) return {};
-    return refused(requestLineEnded || skipped >= limits.MaxHeadBytes ? 431 : 414);
+    return refused(requestLineEnded || skipped >= limits.MaxHeadBytes ? TLHTTPStatus::hsHeadersTooLarge
+                                                                           : TLHTTPStatus::hsRequestTooLong);
   }
-  if (end > limits.MaxHeadBytes) return refused(431);
+  if (end > limits.MaxHeadBytes) return refused(TLHTTPStatus::hsHeadersTooLarge);
   std::vector<std::string_view> lines = SplitLines(bytes.substr(skipped, end - 2 - skipped));
-  if (lines.size() - 1 > limits.MaxHeaders) return refused(431);
-  int refusal = ParseRequestLine(lines[0], head);
-  for (size_t i = 1; i < lines.size() && refusal == 0; ++i) refusal = ParseHeaderLine(lines[i], head);
-  if (refusal == 0) refusal = CheckFraming(head);
-  if (refusal == 0) {
+  if (lines.size() - 1 > limits.MaxHeaders) return refused(TLHTTPStatus::hsHeadersTooLarge);
+  TLHTTPStatus refusal = ParseRequestLine(lines[0], head);
+  for (size_t i = 1; i < lines.size() && refusal == TLHTTPStatus::hsOK; ++i) refusal = ParseHeaderLine(lines[i], head);
+  if (refusal == TLHTTPStatus::hsOK) refusal = CheckFraming(head);
+  if (refusal == TLHTTPStatus::hsOK) {
     std::string_view path = std::string_view(head.Target).substr(0, head.Target.find('?'));
-    if (HasParentSegment(path)) refusal = 403;
+    if (HasParentSegment(path)) refusal = TLHTTPStatus::hsForbidden;
   }
-  if (refusal != 0) return refused(refusal);
-  return {THttpParseOutcome::Complete, end, 0};
+  if (refusal != TLHTTPStatus::hsOK) return refused(refusal);
+  return {THttpParseOutcome::Complete, end, TLHTTPStatus::hsOK};
 }
 
 bool IsFieldLine(std::string_view line) {

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "web/uHttpStatus.h"
+
 enum class THttpBodyKind { None, Length, Chunked };
 
 // The value of the first header of that name in Headers (letter case ignored); empty without one.
@@ -43,7 +45,7 @@ enum class THttpParseOutcome {
 struct THttpParseResult {
   THttpParseOutcome Outcome = THttpParseOutcome::Incomplete;
   size_t Consumed = 0;
-  int Status = 0;  // with Refused: 400, 403, 405, 414, 431, 501 or 505
+  TLHTTPStatus Status = TLHTTPStatus::hsOK;  // with Refused: 400, 403, 405, 414, 431, 501 or 505
 };
 
 // Parses the head at the start of bytes. Inside the head every line ends with CR LF; empty lines

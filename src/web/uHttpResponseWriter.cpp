@@ -2,8 +2,8 @@
 
 #include "lib/SysUtils.h"
 
-const char* HttpReasonPhrase(int status) {
-  switch (status) {
+const char* HttpReasonPhrase(TLHTTPStatus status) {
+  switch (HTTPStatusCode(status)) {
     case 100: return "Continue";
     case 200: return "OK";
     case 204: return "No Content";
@@ -46,12 +46,15 @@ std::string HttpDate(std::chrono::system_clock::time_point time) {
                  static_cast<int>(clock.seconds().count())});
 }
 
-bool StatusHasNoBody(int status) { return status < 200 || status == 204 || status == 304; }
+bool StatusHasNoBody(TLHTTPStatus status) {
+  int code = HTTPStatusCode(status);
+  return code < 200 || code == 204 || code == 304;
+}
 
 std::string WriteResponseHead(const THttpResponseHead& head,
                               std::chrono::system_clock::time_point now) {
   std::string text = Format("HTTP/1.1 %d %s\r\nDate: %s\r\n",
-                            {head.Status, HttpReasonPhrase(head.Status), HttpDate(now)});
+                            {HTTPStatusCode(head.Status), HttpReasonPhrase(head.Status), HttpDate(now)});
   if (!head.ServerSoftware.empty()) text += "Server: " + head.ServerSoftware + "\r\n";
   if (!head.ContentType.empty()) text += "Content-Type: " + head.ContentType + "\r\n";
   if (!StatusHasNoBody(head.Status))
@@ -62,8 +65,8 @@ std::string WriteResponseHead(const THttpResponseHead& head,
   return text;
 }
 
-std::string HttpErrorPage(int status) {
-  std::string title = Format("%d %s", {status, HttpReasonPhrase(status)});
+std::string HttpErrorPage(TLHTTPStatus status) {
+  std::string title = Format("%d %s", {HTTPStatusCode(status), HttpReasonPhrase(status)});
   return "<!DOCTYPE html>\n<html><head><title>" + title + "</title></head><body><h1>" + title +
          "</h1></body></html>\n";
 }

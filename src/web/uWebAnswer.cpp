@@ -84,30 +84,31 @@ std::string AnswerRequest(const THttpRequestHead& head, const TWebRequestHandler
   answer.KeepAlive = head.KeepAlive;
   answer.ServerSoftware = serverSoftware;
   if (!DoRequest(handler, request, response)) {
-    answer.Status = 500;
+    answer.Status = TLHTTPStatus::hsInternalError;
   } else {
-    answer.Status = HTTPStatusCode(response.Status);
+    // An unknown status is a fault of the handler.
+    answer.Status = response.Status == TLHTTPStatus::hsUnknown ? TLHTTPStatus::hsInternalError : response.Status;
     answer.ExtraHeaders = ExtraHeaders(response);
-    if (answer.Status == 200 && !response.Body) answer.Status = 404;
+    if (answer.Status == TLHTTPStatus::hsOK && !response.Body) answer.Status = TLHTTPStatus::hsNotFound;
     // A page of the handler's own for any status; the server's page when it gave none.
     if (response.Body && !StatusHasNoBody(answer.Status)) {
       body = std::move(*response.Body);
       answer.ContentType = ContentTypeOf(response);
     }
   }
-  if (answer.Status != 200 && body.empty() && !StatusHasNoBody(answer.Status)) {
+  if (answer.Status != TLHTTPStatus::hsOK && body.empty() && !StatusHasNoBody(answer.Status)) {
     body = HttpErrorPage(answer.Status);
     answer.ContentType = "text/html; charset=utf-8";
   }
   return Answer(answer, body, head.Method != "HEAD");
 }
 
-std::string AnswerRefusal(int status, const std::string& serverSoftware) {
+std::string AnswerRefusal(TLHTTPStatus status, const std::string& serverSoftware) {
   THttpResponseHead answer;
   answer.Status = status;
   answer.KeepAlive = false;
   answer.ServerSoftware = serverSoftware;
   answer.ContentType = "text/html; charset=utf-8";
-  if (status == 405) answer.ExtraHeaders = "Allow: GET, HEAD, POST\r\n";
+  if (status == TLHTTPStatus::hsNotAllowed) answer.ExtraHeaders = "Allow: GET, HEAD, POST\r\n";
   return Answer(answer, HttpErrorPage(status), true);
 }

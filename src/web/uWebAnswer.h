@@ -15,4 +15,4 @@
 std::string AnswerRequest(const THttpRequestHead& head, const TWebRequestHandler& handler,
                           const std::string& serverSoftware, const std::string& remoteAddress = {});
 // The server's page for a refused request; the connection closes after it.
-std::string AnswerRefusal(int status, const std::string& serverSoftware);
+std::string AnswerRefusal(TLHTTPStatus status, const std::string& serverSoftware);

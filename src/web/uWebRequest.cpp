@@ -35,7 +35,3 @@ const TWebParameters& TWebRequest::GetParameters() {
   if (!FParameters) FParameters = std::make_unique<TWebParameters>(FQueryString);
   return *FParameters;
 }
-
-int HTTPStatusCode(TLHTTPStatus status) {
-  return status == TLHTTPStatus::hsUnknown ? 500 : static_cast<int>(status);
-}

@@ -91,7 +91,7 @@ void TWebServerCore::Pass(int32_t timeoutMs) {
   const std::string& software = FServer.GetServerSoftware();
   for (auto& peer : FPeers)
     if (peer->HandshakeDone && !peer->Dead &&
-        peer->Connection.AnswerTimeOut(now, [&](int status) { return AnswerRefusal(status, software); }))
+        peer->Connection.AnswerTimeOut(now, [&](TLHTTPStatus status) { return AnswerRefusal(status, software); }))
       Flush(*peer, now);
   std::erase_if(FPeers, [&](const std::unique_ptr<TWebPeer>& peer) {
     return peer->Dead || peer->Connection.Finished() || peer->Connection.TimedOut(now);
@@ -149,7 +149,7 @@ void TWebServerCore::Serve(TWebPeer& peer, uint64_t now, bool readable) {
   while (!peer.Dead) {
     peer.Connection.Process(
         [&](const THttpRequestHead& head) { return AnswerRequest(head, FServer.OnRequest, software, peer.Address); },
-        [&](int status) { return AnswerRefusal(status, software); });
+        [&](TLHTTPStatus status) { return AnswerRefusal(status, software); });
     bool answered = !peer.Connection.Output().empty();
     Flush(peer, now);
     // Requests held back while a large answer was queued are answered once it has all left:

@@ -12,7 +12,7 @@ protected:
   void Feed(std::string_view bytes, uint64_t nowMs = 0) {
     Connection.Received(bytes, nowMs);
     Connection.Process([](const THttpRequestHead& head) { return "[" + head.Method + " " + head.Target + "]"; },
-                       [](int status) { return "[refused " + std::to_string(status) + "]"; });
+                       [](TLHTTPStatus status) { return "[refused " + std::to_string(HTTPStatusCode(status)) + "]"; });
   }
   std::string TakeOutput() {
     std::string output = Connection.Output();
@@ -124,7 +124,7 @@ TEST_F(HttpConnection, ARefusedPeerCanStillReadItsAnswer) {
 }
 
 TEST_F(HttpConnection, AHeadThatTakesTooLongIsAnswered408) {
-  auto refuse = [](int status) { return "[refused " + std::to_string(status) + "]"; };
+  auto refuse = [](TLHTTPStatus status) { return "[refused " + std::to_string(HTTPStatusCode(status)) + "]"; };
   EXPECT_FALSE(Connection.AnswerTimeOut(6000, refuse));  // idle: closed without an answer
   Feed("GET / HTTP/1.1\r\n", 100);
   EXPECT_FALSE(Connection.AnswerTimeOut(1100, refuse));
@@ -170,13 +170,13 @@ TEST_F(HttpConnection, APeerThatDoesNotReadIsNotAnsweredWithoutBound) {
   for (int i = 0; i < 1000; ++i) requests += kGet;
   Connection.Received(requests, 0);
   Connection.Process([](const THttpRequestHead&) { return std::string(4096, 'x'); },
-                     [](int) { return std::string(); });
+                     [](TLHTTPStatus) { return std::string(); });
   size_t queued = Connection.Output().size();
   EXPECT_LT(queued, 1000u * 4096);
   EXPECT_FALSE(Connection.WantsInput());
   Connection.Sent(queued, 0);
   Connection.Process([](const THttpRequestHead&) { return std::string(4096, 'x'); },
-                     [](int) { return std::string(); });
+                     [](TLHTTPStatus) { return std::string(); });
   EXPECT_GT(Connection.Output().size(), 0u);
 }
 
@@ -197,13 +197,13 @@ TEST(HttpConnectionPieces, ArbitraryInputEndsInAnswersOrARefusal) {
       size_t size = std::min<size_t>(input.size() - at, 1 + random() % 40);
       connection.Received(std::string_view(input).substr(at, size), 0);
       connection.Process([](const THttpRequestHead& head) { return "[" + head.Method + "]"; },
-                         [](int status) { return "[" + std::to_string(status) + "]"; });
+                         [](TLHTTPStatus status) { return "[" + std::to_string(HTTPStatusCode(status)) + "]"; });
       connection.Sent(connection.Output().size(), 0);
       at += size;
     }
     connection.PeerClosed();
     connection.Process([](const THttpRequestHead&) { return std::string("[]"); },
-                       [](int) { return std::string("[]"); });
+                       [](TLHTTPStatus) { return std::string("[]"); });
     connection.Sent(connection.Output().size(), 0);
     EXPECT_TRUE(connection.Finished()) << input;
   }

@@ -110,7 +110,7 @@ TEST(HttpRequestParser, Refusals) {
     THttpRequestHead head;
     THttpParseResult result = Parse(c.Bytes, head);
     EXPECT_EQ(result.Outcome, THttpParseOutcome::Refused) << c.Bytes.substr(0, 80);
-    EXPECT_EQ(result.Status, c.Status) << c.Bytes.substr(0, 80);
+    EXPECT_EQ(HTTPStatusCode(result.Status), c.Status) << c.Bytes.substr(0, 80);
   }
 }
 
@@ -129,7 +129,7 @@ TEST(HttpRequestParser, HeaderCountLimit) {
   EXPECT_EQ(Parse(bytes + "\r\n", head).Outcome, THttpParseOutcome::Complete);
   THttpParseResult result = Parse(bytes + "Y: 1\r\n\r\n", head);
   EXPECT_EQ(result.Outcome, THttpParseOutcome::Refused);
-  EXPECT_EQ(result.Status, 431);
+  EXPECT_EQ(result.Status, TLHTTPStatus::hsHeadersTooLarge);
 }
 
 TEST(HttpRequestParser, ChunkedBody) {

@@ -279,6 +279,9 @@ TEST_F(WebInterfaceTest, ProcessCommandsWhenAllowed) {
   EXPECT_THAT(processes, HasSubstr("action=\"/run\""));
   EXPECT_THAT(processes, HasSubstr(">Run command</button>"));
   EXPECT_THAT(processes, HasSubstr(">Kill process</button>"));
+  // Each input has a visible label of its own.
+  EXPECT_THAT(processes, HasSubstr("<label for=\"command\">Command line</label>\n<input type=\"text\" id=\"command\""));
+  EXPECT_THAT(processes, HasSubstr("<label for=\"process\">Process name</label>\n<input type=\"text\" id=\"process\""));
 }
 
 TEST_F(WebInterfaceTest, InfoPageShowsUptimeLoadAndAccount) {
