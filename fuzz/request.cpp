@@ -1,7 +1,8 @@
 // The request head parser: any bytes give an outcome, a complete head never claims more bytes
-// than it was given, and its query reaches the parameter parser. As the bytes arrive in pieces,
-// the head is complete exactly when its last byte has come, and then the same. The same bytes
-// under tight limits must not be accepted with more headers than the limit allows.
+// than it was given, and its query reaches the parameter parser. However the network splits the
+// bytes, the outcome is the same: every prefix of a complete head is incomplete, and every prefix
+// of a refused one is incomplete or refused with the same status. The same bytes under tight
+// limits must not be accepted with more headers than the limit allows.
 #include "FuzzCheck.h"
 #include "web/uHttpRequestParser.h"
 #include "web/uWebServer.h"
@@ -20,11 +21,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     THttpParseResult again = ParseRequestHead(bytes.substr(0, result.Consumed), exact);
     FUZZ_CHECK(again.Outcome == THttpParseOutcome::Complete && again.Consumed == result.Consumed);
     FUZZ_CHECK(exact.Method == head.Method && exact.Target == head.Target && exact.Headers == head.Headers);
-    THttpRequestHead partial;
-    FUZZ_CHECK(ParseRequestHead(bytes.substr(0, result.Consumed - 1), partial).Outcome !=
-               THttpParseOutcome::Complete);
   } else if (result.Outcome == THttpParseOutcome::Refused) {
-    FUZZ_CHECK(result.Status >= 400 && result.Status <= 505);
+    FUZZ_CHECK(HTTPStatusCode(result.Status) >= 400 && HTTPStatusCode(result.Status) <= 505);
+  }
+  size_t end = result.Outcome == THttpParseOutcome::Complete ? result.Consumed : bytes.size();
+  for (size_t split = 0; split < end && result.Outcome != THttpParseOutcome::Incomplete; ++split) {
+    THttpRequestHead partial;
+    THttpParseResult part = ParseRequestHead(bytes.substr(0, split), partial);
+    if (part.Outcome == THttpParseOutcome::Incomplete) continue;
+    FUZZ_CHECK(part.Outcome == THttpParseOutcome::Refused && result.Outcome == THttpParseOutcome::Refused &&
+               part.Status == result.Status);
   }
   THttpHeadLimits tight;
   tight.MaxHeadBytes = 64;

@@ -45,19 +45,26 @@ msgstr ""
 "Content-Type: text/plain; charset=UTF-8\n"
 "Content-Transfer-Encoding: 8bit\n"
 HEADER
-  # The resource strings, file by file in name order, each as declared (adjacent literals joined).
+  # The resource strings, file by file in name order, each as declared (adjacent literals joined);
+  # a TPluralResourceString with its plural.
   (cd "$root" && find src -name '*.cpp' -o -name '*.h' | LC_ALL=C sort) | while read -r file; do
     perl -0777 -ne '
-      while (/\bTResourceString\s+\w+\s*\{\s*"([^"\\]+)"\s*,\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\}/g) {
-        my ($name, $literals, $text) = ($1, $2, "");
-        $text .= $1 while $literals =~ /"((?:[^"\\]|\\.)*)"/g;
-        print "$name\t$text\n";
+      my $literals = qr/((?:"(?:[^"\\]|\\.)*"\s*)+)/;
+      sub joined { my ($list, $text) = (shift, ""); $text .= $1 while $list =~ /"((?:[^"\\]|\\.)*)"/g; $text }
+      while (/\bT(Plural)?ResourceString\s+\w+\s*\{\s*"([^"\\]+)"\s*,\s*$literals(?:,\s*$literals)?\}/g) {
+        my ($plural, $name, $text, $texts) = ($1, $2, joined($3), joined($4 // ""));
+        print $plural ? "$name\t$text\t$texts\n" : "$name\t$text\n";
       }' "$root/$file"
   done | perl -ne '
-    chomp; my ($name, $text) = split /\t/, $_, 2;
-    if (exists $seen{$name}) { die "$name is declared twice with different texts\n" if $seen{$name} ne $text; next }
-    $seen{$name} = $text;
-    print "\nmsgctxt \"$name\"\nmsgid \"$text\"\nmsgstr \"\"\n";'
+    chomp; my ($name, $text, $plural) = split /\t/, $_, 3;
+    my $key = $text . "\t" . ($plural // "");
+    if (exists $seen{$name}) { die "$name is declared twice with different texts\n" if $seen{$name} ne $key; next }
+    $seen{$name} = $key;
+    if (defined $plural) {
+      print "\nmsgctxt \"$name\"\nmsgid \"$text\"\nmsgid_plural \"$plural\"\nmsgstr[0] \"\"\nmsgstr[1] \"\"\n";
+    } else {
+      print "\nmsgctxt \"$name\"\nmsgid \"$text\"\nmsgstr \"\"\n";
+    }'
   tr -d '\r' < "$work/dump/form-texts.txt" | perl -ne '
     chomp; my ($path, $text) = split /\t/, $_, 2;
     print "\nmsgctxt \"$path\"\nmsgid \"$text\"\nmsgstr \"\"\n";'

@@ -3,7 +3,6 @@
 //   WebPageServer PORT SIZE
 #include <cstdlib>
 #include <cstdio>
-#include <sstream>
 
 #include "web/uWebServer.h"
 
@@ -15,8 +14,7 @@ int main(int argc, char** argv) {
   const std::string page(static_cast<size_t>(std::atoi(argv[2])), 'x');
   TWebServer server;
   server.OnRequest = [&page](TWebRequest&, TWebResponse& response) {
-    response.ContentStream = new std::istringstream(page);
-    response.FreeStream = true;
+    response.Body = page;
     return true;
   };
   try {

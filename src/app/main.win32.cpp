@@ -17,6 +17,7 @@
 #include "app/uLanguages.h"
 #include "app/uSettings.h"
 #include "app/uStorage.h"
+#include "app/uWebInterfaceHost.h"
 #include "core/uActionRegistry.h"
 #include "core/uEventRegistry.h"
 #include "core/uPlanner.h"
@@ -118,6 +119,7 @@ int RunProgram() {
   } catch (const Exception& e) {
     languageError = e.what();
   }
+  WebInterface.SetHost(AppWebInterfaceHost());
   WebInterface.SetTemplatesLocation(GetExeFolder() + kWebTemplatesFolder, "*.html");
   WebInterface.SetCertificateFiles(GetExeFolder() + kWebCertificatesFolder + "domain.key",
                                    GetExeFolder() + kWebCertificatesFolder + "domain.crt");

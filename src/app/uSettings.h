@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "web/uWebInterfaceHost.h"
+
 struct TAppSettings {
   // [General]
   std::string LanguageCode;  // empty or "AUTOMATIC": detect, "DEFAULT": untranslated
@@ -50,12 +52,7 @@ struct TAppSettings {
 // The program's settings.
 extern TAppSettings AppSettings;
 
-// The keys Username, Password and AllowCmdExec of [WebInterface].
-struct TWebInterfaceAccess {
-  std::string Username;
-  std::string Password;  // MD5 digest in upper-case hexadecimal, empty = no password
-  bool AllowCmdExec = false;
-};
+// TWebInterfaceAccess: the keys Username, Password and AllowCmdExec of [WebInterface].
 // A consistent copy, on any thread.
 TWebInterfaceAccess GetWebInterfaceAccess();
 // Replaces all three at once (the GUI thread).

@@ -15,20 +15,37 @@ using TCatalog = std::shared_ptr<const TPOFile>;
 TCatalog mainCatalog;
 std::map<std::string, TCatalog> unitCatalogs;  // by the lower-case group name
 
+// The catalog installed for the text's group (the unit), or none.
+TCatalog FindUnitCatalog(std::string_view name) {
+  auto it = unitCatalogs.find(LowerCase(name.substr(0, name.find('.'))));
+  return it == unitCatalogs.end() ? nullptr : it->second;
+}
+
 std::string TranslateResourceString(std::string_view name, std::string_view text) {
-  if (!unitCatalogs.empty()) {
-    auto it = unitCatalogs.find(LowerCase(name.substr(0, name.find('.'))));
-    if (it != unitCatalogs.end()) {
-      std::string translated = it->second->Translate(name, text);
-      if (!translated.empty()) return translated;
-    }
+  if (TCatalog unit = FindUnitCatalog(name)) {
+    std::string translated = unit->Translate(name, text);
+    if (!translated.empty()) return translated;
   }
   return mainCatalog ? mainCatalog->Translate(name, text) : std::string();
+}
+
+// The unit's own catalog first, then the main one; empty when neither knows the text.
+std::string TranslatePluralResourceString(std::string_view name, std::string_view singular, std::string_view plural,
+                                          unsigned long count) {
+  // A catalog without the text answers with the designed form.
+  std::string_view designed = count == 1 ? singular : plural;
+  for (const TCatalog& catalog : {FindUnitCatalog(name), mainCatalog}) {
+    if (!catalog) continue;
+    std::string translated = catalog->TranslatePlural(name, singular, plural, count);
+    if (translated != designed) return translated;
+  }
+  return {};
 }
 
 // The hooks stay installed while any catalog is; they read the catalogs that are in place.
 void InstallHooks() {
   SetResourceStringTranslator(TranslateResourceString);
+  SetPluralResourceStringTranslator(TranslatePluralResourceString);
   SetFormTextTranslator([](std::string_view path, std::string_view designed) {
     return mainCatalog ? mainCatalog->Translate(path, designed) : std::string();
   });
@@ -77,6 +94,7 @@ bool TranslateLCLStrings(const std::string& unitName, const std::string& catalog
 
 void ClearTranslation() {
   SetResourceStringTranslator(nullptr);
+  SetPluralResourceStringTranslator(nullptr);
   SetFormTextTranslator(nullptr);
   mainCatalog.reset();
   unitCatalogs.clear();

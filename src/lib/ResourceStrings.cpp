@@ -2,6 +2,7 @@
 
 namespace {
 TResourceStringTranslator translator;
+TPluralResourceStringTranslator pluralTranslator;
 }
 
 std::string TResourceString::Str() const {
@@ -13,3 +14,13 @@ std::string TResourceString::Str() const {
 }
 
 void SetResourceStringTranslator(TResourceStringTranslator value) { translator = std::move(value); }
+
+std::string TPluralResourceString::Str(unsigned long count) const {
+  if (pluralTranslator) {
+    std::string translated = pluralTranslator(FName, FSingular, FPlural, count);
+    if (!translated.empty()) return translated;
+  }
+  return count == 1 ? FSingular : FPlural;
+}
+
+void SetPluralResourceStringTranslator(TPluralResourceStringTranslator value) { pluralTranslator = std::move(value); }

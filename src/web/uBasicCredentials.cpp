@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "lib/SysUtils.h"
+
 namespace {
 
 int Base64Value(char c) {
@@ -51,10 +53,13 @@ bool DecodeBasicCredentials(std::string_view authorization, std::string& usernam
                             std::string& password) {
   username.clear();
   password.clear();
-  constexpr std::string_view scheme = "Basic ";
-  if (authorization.substr(0, scheme.size()) != scheme) return false;
+  // The scheme's name is case-insensitive, and any number of spaces may follow it.
+  constexpr std::string_view scheme = "basic ";
+  if (authorization.size() < scheme.size() || !SameText(authorization.substr(0, scheme.size()), scheme)) return false;
+  authorization.remove_prefix(scheme.size());
+  while (!authorization.empty() && authorization.front() == ' ') authorization.remove_prefix(1);
   std::string decoded;
-  if (!DecodeBase64(authorization.substr(scheme.size()), decoded)) return false;
+  if (!DecodeBase64(authorization, decoded)) return false;
   size_t colon = decoded.find(':');
   if (colon == std::string::npos || HasControlCharacter(decoded)) return false;
   username = decoded.substr(0, colon);

@@ -9,31 +9,23 @@ constexpr size_t kOutputHighWater = 256 * 1024;
 // A chunk-size line or a trailer line longer than this ends the connection.
 constexpr size_t kMaxChunkLine = 1024;
 
-enum class TLine { Taken, NeedMore, TooLong };
+// After a refusal the peer's further bytes are read and dropped until it has been quiet this long
+// (or for at most the longer time), so that closing with unread input does not reset the
+// connection before the peer could read the refusal.
+constexpr uint64_t kDrainQuietMs = 500;
+constexpr uint64_t kDrainMaxMs = 3000;
 
-bool ParseChunkSize(std::string_view line, uint64_t& size) {
-  line = line.substr(0, line.find(';'));
-  while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
-  if (line.empty() || line.size() > 15) return false;
-  size = 0;
-  for (char c : line) {
-    int digit = c >= '0' && c <= '9'   ? c - '0'
-                : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                       : -1;
-    if (digit < 0) return false;
-    size = size * 16 + static_cast<uint64_t>(digit);
-  }
-  return true;
-}
+enum class TLine { Taken, NeedMore, Malformed };
 
+// One line of a chunked body's framing, ending with CR LF (a bare LF or CR is malformed).
 TLine TakeLine(std::string& input, std::string& line) {
-  size_t end = input.find('\n');
-  if (end == std::string::npos) return input.size() > kMaxChunkLine ? TLine::TooLong : TLine::NeedMore;
-  if (end > kMaxChunkLine) return TLine::TooLong;
+  size_t end = input.find_first_of("\r\n");
+  if (end == std::string::npos) return input.size() > kMaxChunkLine ? TLine::Malformed : TLine::NeedMore;
+  if (end > kMaxChunkLine || input[end] == '\n') return TLine::Malformed;
+  if (end + 1 == input.size()) return TLine::NeedMore;
+  if (input[end + 1] != '\n') return TLine::Malformed;
   line.assign(input, 0, end);
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  input.erase(0, end + 1);
+  input.erase(0, end + 2);
   return TLine::Taken;
 }
 
@@ -44,9 +36,10 @@ THttpConnection::THttpConnection(const THttpConnectionLimits& limits, uint64_t n
 
 void THttpConnection::Received(std::string_view bytes, uint64_t nowMs) {
   if (bytes.empty()) return;
+  FLastActivityMs = nowMs;
+  if (FDraining) return;
   if (Idle()) FRequestStartMs = nowMs;
   FInput.append(bytes);
-  FLastActivityMs = nowMs;
 }
 
 void THttpConnection::Sent(size_t count, uint64_t nowMs) {
@@ -56,6 +49,7 @@ void THttpConnection::Sent(size_t count, uint64_t nowMs) {
 }
 
 bool THttpConnection::WantsInput() const {
+  if (FDraining) return !FPeerClosed;
   return !FClosing && !FPeerClosed && FInput.size() <= FLimits.Head.MaxHeadBytes;
 }
 
@@ -65,11 +59,22 @@ bool THttpConnection::Idle() const {
 
 void THttpConnection::PeerClosed() { FPeerClosed = true; }
 
+bool THttpConnection::Finished() const { return FClosing && FOutput.empty() && (!FDraining || FPeerClosed); }
+
 bool THttpConnection::TimedOut(uint64_t nowMs) const {
+  if (FDraining && FOutput.empty()) return nowMs - FLastActivityMs > kDrainQuietMs || nowMs - FRequestStartMs > kDrainMaxMs;
   if (FClosing && FOutput.empty()) return false;
   bool underWay = FState != TState::Head || !FInput.empty();
   if (underWay && nowMs - FRequestStartMs > static_cast<uint64_t>(FLimits.HeadTimeoutMs)) return true;
   return !underWay && nowMs - FLastActivityMs > static_cast<uint64_t>(FLimits.IdleTimeoutMs);
+}
+
+bool THttpConnection::AnswerTimeOut(uint64_t nowMs, const TRefusalWriter& refuse) {
+  bool headUnderWay = FState == TState::Head && !FInput.empty() && FOutput.empty() && !FClosing;
+  if (!headUnderWay || nowMs - FRequestStartMs <= static_cast<uint64_t>(FLimits.HeadTimeoutMs)) return false;
+  FLastActivityMs = nowMs;
+  Refuse(TLHTTPStatus::hsRequestTimeout, refuse);
+  return true;
 }
 
 void THttpConnection::Process(const TResponder& respond, const TRefusalWriter& refuse) {
@@ -95,9 +100,11 @@ bool THttpConnection::Step(const TResponder& respond, const TRefusalWriter& refu
       return true;
     }
     if (FHead.Body == THttpBodyKind::Length && FHead.ContentLength > FLimits.MaxBodyBytes) {
-      Refuse(413, refuse);
+      Refuse(TLHTTPStatus::hsPayloadTooLarge, refuse);
       return false;
     }
+    // The client waits for this before it sends the body; the final answer follows the body.
+    if (FHead.ExpectsContinue && FHead.Http11) FOutput += "HTTP/1.1 100 Continue\r\n\r\n";
     FBodyLeft = FHead.ContentLength;
     FState = FHead.Body == THttpBodyKind::Length ? TState::LengthBody : TState::ChunkSize;
     return true;
@@ -117,43 +124,48 @@ bool THttpConnection::Step(const TResponder& respond, const TRefusalWriter& refu
   std::string line;
   TLine taken = TakeLine(FInput, line);
   if (taken == TLine::NeedMore) return false;
-  if (taken == TLine::TooLong) {
-    Refuse(400, refuse);
+  if (taken == TLine::Malformed) {
+    Refuse(TLHTTPStatus::hsBadRequest, refuse);
     return false;
   }
   if (FState == TState::ChunkSize) {
-    if (!ParseChunkSize(line, FBodyLeft)) {
-      Refuse(400, refuse);
+    if (!ParseChunkSizeLine(line, FBodyLeft)) {
+      Refuse(TLHTTPStatus::hsBadRequest, refuse);
       return false;
     }
     FBodyTotal += FBodyLeft;
     if (FBodyTotal > FLimits.MaxBodyBytes) {
-      Refuse(413, refuse);
+      Refuse(TLHTTPStatus::hsPayloadTooLarge, refuse);
       return false;
     }
     FState = FBodyLeft == 0 ? TState::Trailer : TState::ChunkData;
   } else if (FState == TState::ChunkDataEnd) {
     if (!line.empty()) {
-      Refuse(400, refuse);
+      Refuse(TLHTTPStatus::hsBadRequest, refuse);
       return false;
     }
     FState = TState::ChunkSize;
   } else if (line.empty()) {  // the end of the trailer
     Answer(respond);
+  } else if (!IsFieldLine(line)) {
+    Refuse(TLHTTPStatus::hsBadRequest, refuse);
+    return false;
   } else {
     FBodyTotal += line.size();
     if (FBodyTotal > FLimits.MaxBodyBytes + FLimits.Head.MaxHeadBytes) {
-      Refuse(431, refuse);
+      Refuse(TLHTTPStatus::hsHeadersTooLarge, refuse);
       return false;
     }
   }
   return true;
 }
 
-void THttpConnection::Refuse(int status, const TRefusalWriter& refuse) {
+void THttpConnection::Refuse(TLHTTPStatus status, const TRefusalWriter& refuse) {
   FOutput += refuse(status);
   FInput.clear();
   FClosing = true;
+  FDraining = true;
+  FRequestStartMs = FLastActivityMs;
 }
 
 void THttpConnection::Answer(const TResponder& respond) {

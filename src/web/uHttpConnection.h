@@ -22,7 +22,7 @@ public:
   // says whether the connection stays open after it.
   using TResponder = std::function<std::string(const THttpRequestHead& head)>;
   // The whole answer to a refused request, which ends the connection.
-  using TRefusalWriter = std::function<std::string(int status)>;
+  using TRefusalWriter = std::function<std::string(TLHTTPStatus status)>;
 
   THttpConnection(const THttpConnectionLimits& limits, uint64_t nowMs);
 
@@ -38,8 +38,11 @@ public:
 
   // More input is wanted: not closing, and not holding a request's worth already.
   bool WantsInput() const;
-  // Nothing more will be sent: the socket is to be closed.
-  bool Finished() const { return FClosing && FOutput.empty(); }
+  // Nothing more will be sent and nothing more is awaited: the socket is to be closed. After a
+  // refusal the peer's further bytes are read and dropped until it closes or has been quiet for
+  // a moment (then TimedOut), so that unread bytes do not reset the connection before the peer
+  // could read the refusal.
+  bool Finished() const;
   // No request under way and nothing queued: a keep-alive connection waiting.
   bool Idle() const;
   // The peer closed its side: what it sent is still answered, then the connection ends.
@@ -47,6 +50,9 @@ public:
   // Whether a time-out has passed: an unfinished request, an idle keep-alive connection or a
   // peer that does not read its answer.
   bool TimedOut(uint64_t nowMs) const;
+  // When an unfinished request head has passed its time-out: queues 408 (the connection then
+  // ends after it) and returns true, so that the caller sends it. Else false, nothing changed.
+  bool AnswerTimeOut(uint64_t nowMs, const TRefusalWriter& refuse);
   uint64_t LastActivityMs() const { return FLastActivityMs; }
 
 private:
@@ -54,7 +60,7 @@ private:
 
   // One step on the buffered input; false when it needs more bytes (or the connection ends).
   bool Step(const TResponder& respond, const TRefusalWriter& refuse);
-  void Refuse(int status, const TRefusalWriter& refuse);
+  void Refuse(TLHTTPStatus status, const TRefusalWriter& refuse);
   void Answer(const TResponder& respond);
 
   THttpConnectionLimits FLimits;
@@ -66,6 +72,7 @@ private:
   uint64_t FBodyTotal = 0;  // body bytes of the current request so far
   bool FClosing = false;
   bool FPeerClosed = false;
+  bool FDraining = false;  // refused: further input is dropped until the peer is done
   uint64_t FRequestStartMs = 0;  // when the unfinished request began
   uint64_t FLastActivityMs = 0;
 };

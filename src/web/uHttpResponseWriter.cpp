@@ -2,8 +2,9 @@
 
 #include "lib/SysUtils.h"
 
-const char* HttpReasonPhrase(int status) {
-  switch (status) {
+const char* HttpReasonPhrase(TLHTTPStatus status) {
+  switch (HTTPStatusCode(status)) {
+    case 100: return "Continue";
     case 200: return "OK";
     case 204: return "No Content";
     case 206: return "Partial Content";
@@ -19,9 +20,12 @@ const char* HttpReasonPhrase(int status) {
     case 412: return "Precondition Failed";
     case 413: return "Payload Too Large";
     case 414: return "URI Too Long";
+    case 421: return "Misdirected Request";
+    case 429: return "Too Many Requests";
     case 431: return "Request Header Fields Too Large";
     case 500: return "Internal Server Error";
     case 501: return "Not Implemented";
+    case 503: return "Service Unavailable";
     case 505: return "HTTP Version Not Supported";
     default: return "Unknown";
   }
@@ -42,12 +46,15 @@ std::string HttpDate(std::chrono::system_clock::time_point time) {
                  static_cast<int>(clock.seconds().count())});
 }
 
-bool StatusHasNoBody(int status) { return status < 200 || status == 204 || status == 304; }
+bool StatusHasNoBody(TLHTTPStatus status) {
+  int code = HTTPStatusCode(status);
+  return code < 200 || code == 204 || code == 304;
+}
 
 std::string WriteResponseHead(const THttpResponseHead& head,
                               std::chrono::system_clock::time_point now) {
   std::string text = Format("HTTP/1.1 %d %s\r\nDate: %s\r\n",
-                            {head.Status, HttpReasonPhrase(head.Status), HttpDate(now)});
+                            {HTTPStatusCode(head.Status), HttpReasonPhrase(head.Status), HttpDate(now)});
   if (!head.ServerSoftware.empty()) text += "Server: " + head.ServerSoftware + "\r\n";
   if (!head.ContentType.empty()) text += "Content-Type: " + head.ContentType + "\r\n";
   if (!StatusHasNoBody(head.Status))
@@ -58,8 +65,8 @@ std::string WriteResponseHead(const THttpResponseHead& head,
   return text;
 }
 
-std::string HttpErrorPage(int status) {
-  std::string title = Format("%d %s", {status, HttpReasonPhrase(status)});
+std::string HttpErrorPage(TLHTTPStatus status) {
+  std::string title = Format("%d %s", {HTTPStatusCode(status), HttpReasonPhrase(status)});
   return "<!DOCTYPE html>\n<html><head><title>" + title + "</title></head><body><h1>" + title +
          "</h1></body></html>\n";
 }

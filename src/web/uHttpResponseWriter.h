@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "web/uHttpStatus.h"
+
 struct THttpResponseHead {
-  int Status = 200;
+  TLHTTPStatus Status = TLHTTPStatus::hsOK;
   std::string ContentType;  // the whole header value; empty: no Content-Type header
   uint64_t ContentLength = 0;
   bool KeepAlive = true;      // else "Connection: close"
@@ -15,7 +17,7 @@ struct THttpResponseHead {
 };
 
 // "Not Found" for 404 and so on; "Unknown" for a code without a text here.
-const char* HttpReasonPhrase(int status);
+const char* HttpReasonPhrase(TLHTTPStatus status);
 // The date as the Date header writes it: "Sun, 06 Nov 1994 08:49:37 GMT".
 std::string HttpDate(std::chrono::system_clock::time_point time);
 // Status line, Date, Server, Content-Type, Content-Length, Connection, the extra headers and the
@@ -23,6 +25,6 @@ std::string HttpDate(std::chrono::system_clock::time_point time);
 std::string WriteResponseHead(const THttpResponseHead& head,
                               std::chrono::system_clock::time_point now);
 // A short HTML page naming the status, nothing else ("404 Not Found").
-std::string HttpErrorPage(int status);
+std::string HttpErrorPage(TLHTTPStatus status);
 // Whether a status carries no body at all (1xx, 204, 304).
-bool StatusHasNoBody(int status);
+bool StatusHasNoBody(TLHTTPStatus status);

@@ -1,13 +1,23 @@
 #include "web/uWebAnswer.h"
 
-#include <iterator>
-
+#include "lib/SysUtils.h"
 #include "web/uBasicCredentials.h"
 #include "web/uHttpResponseWriter.h"
+#include "web/uWebText.h"
 
 namespace {
 
-void ReadRequest(const THttpRequestHead& head, TWebRequest& request) {
+// The pages need their own inline style and nothing from elsewhere; no other site may frame
+// them (a click inside a frame would count as the user's own), guess their type or learn their
+// addresses from a Referer.
+constexpr const char* kSecurityHeaders =
+    "X-Frame-Options: DENY\r\n"
+    "Content-Security-Policy: default-src 'self'; style-src 'self' 'unsafe-inline'; frame-ancestors 'none'; "
+    "form-action 'self'; base-uri 'none'\r\n"
+    "X-Content-Type-Options: nosniff\r\n"
+    "Referrer-Policy: same-origin\r\n";
+
+void ReadRequest(const THttpRequestHead& head, const std::string& remoteAddress, TWebRequest& request) {
   std::string path = head.Target, query;
   size_t mark = path.find('?');
   if (mark != std::string::npos) {
@@ -18,18 +28,17 @@ void ReadRequest(const THttpRequestHead& head, TWebRequest& request) {
   request.SetQueryString(query);
   request.Method = head.Method;
   request.Headers = head.Headers;
-  DecodeBasicCredentials(head.Header("Authorization"), request.Username, request.Password);
+  // An absolute target names the host itself; its Host header is then not looked at.
+  request.Host = head.Authority.empty() ? head.Header("Host") : head.Authority;
+  request.RemoteAddress = remoteAddress;
+  request.HasCredentials = DecodeBasicCredentials(head.Header("Authorization"), request.Username, request.Password);
 }
 
 // The handler's own failures end in status 500 for this request only.
-bool DoRequest(const TWebRequestHandler& handler, TWebRequest& request, TWebResponse& response,
-               std::string& body) {
+bool DoRequest(const TWebRequestHandler& handler, TWebRequest& request, TWebResponse& response) {
   if (!handler) return false;
   try {
-    if (!handler(request, response)) return false;
-    if (response.Status == TLHTTPStatus::hsOK && response.ContentStream)
-      body.assign(std::istreambuf_iterator<char>(*response.ContentStream), {});
-    return true;
+    return handler(request, response);
   } catch (...) {
     return false;
   }
@@ -43,53 +52,63 @@ std::string ExtraHeaders(const TWebResponse& response) {
   if (response.NoCache) lines += "Cache-Control: no-cache, no-store, must-revalidate\r\nPragma: no-cache\r\n";
   // Sanitized: a location made from request text must not end the header early.
   if (!response.Location.empty()) lines += "Location: " + SanitizeHeaderValue(response.Location) + "\r\n";
+  if (!response.Allow.empty()) lines += "Allow: " + SanitizeHeaderValue(response.Allow) + "\r\n";
+  if (response.RetryAfterSeconds > 0) lines += "Retry-After: " + std::to_string(response.RetryAfterSeconds) + "\r\n";
   return lines;
 }
 
 std::string Answer(THttpResponseHead head, const std::string& body, bool withBody) {
   bool hasBody = withBody && !StatusHasNoBody(head.Status);
   head.ContentLength = body.size();
+  head.ExtraHeaders += kSecurityHeaders;
   std::string text = WriteResponseHead(head, std::chrono::system_clock::now());
   if (hasBody) text += body;
   return text;
 }
 
+std::string ContentTypeOf(const TWebResponse& response) {
+  std::string type = response.ContentType;
+  if (!response.Charset.empty()) type += "; charset=" + response.Charset;
+  return SanitizeHeaderValue(type);
+}
+
 }  // namespace
 
 std::string AnswerRequest(const THttpRequestHead& head, const TWebRequestHandler& handler,
-                          const std::string& serverSoftware) {
+                          const std::string& serverSoftware, const std::string& remoteAddress) {
   TWebRequest request;
-  ReadRequest(head, request);
+  ReadRequest(head, remoteAddress, request);
   TWebResponse response;
   std::string body;
   THttpResponseHead answer;
   answer.KeepAlive = head.KeepAlive;
   answer.ServerSoftware = serverSoftware;
-  if (!DoRequest(handler, request, response, body)) {
-    answer.Status = 500;
+  if (!DoRequest(handler, request, response)) {
+    answer.Status = TLHTTPStatus::hsInternalError;
   } else {
-    answer.Status = HTTPStatusCode(response.Status);
+    // An unknown status is a fault of the handler.
+    answer.Status = response.Status == TLHTTPStatus::hsUnknown ? TLHTTPStatus::hsInternalError : response.Status;
     answer.ExtraHeaders = ExtraHeaders(response);
-    if (answer.Status == 200 && !response.ContentStream) answer.Status = 404;
-    if (answer.Status == 200) {
-      answer.ContentType = response.ContentType;
-      if (!response.Charset.empty()) answer.ContentType += "; charset=" + response.Charset;
-      answer.ContentType = SanitizeHeaderValue(answer.ContentType);
+    if (answer.Status == TLHTTPStatus::hsOK && !response.Body) answer.Status = TLHTTPStatus::hsNotFound;
+    // A page of the handler's own for any status; the server's page when it gave none.
+    if (response.Body && !StatusHasNoBody(answer.Status)) {
+      body = std::move(*response.Body);
+      answer.ContentType = ContentTypeOf(response);
     }
   }
-  if (answer.Status != 200) {
-    body = StatusHasNoBody(answer.Status) ? std::string() : HttpErrorPage(answer.Status);
-    if (!body.empty()) answer.ContentType = "text/html; charset=utf-8";
+  if (answer.Status != TLHTTPStatus::hsOK && body.empty() && !StatusHasNoBody(answer.Status)) {
+    body = HttpErrorPage(answer.Status);
+    answer.ContentType = "text/html; charset=utf-8";
   }
   return Answer(answer, body, head.Method != "HEAD");
 }
 
-std::string AnswerRefusal(int status, const std::string& serverSoftware) {
+std::string AnswerRefusal(TLHTTPStatus status, const std::string& serverSoftware) {
   THttpResponseHead answer;
   answer.Status = status;
   answer.KeepAlive = false;
   answer.ServerSoftware = serverSoftware;
   answer.ContentType = "text/html; charset=utf-8";
-  if (status == 405) answer.ExtraHeaders = "Allow: GET, HEAD, POST\r\n";
+  if (status == TLHTTPStatus::hsNotAllowed) answer.ExtraHeaders = "Allow: GET, HEAD, POST\r\n";
   return Answer(answer, HttpErrorPage(status), true);
 }

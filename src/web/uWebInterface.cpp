@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
-#include <sstream>
 #include <utility>
 #include <vector>
 
-#include "app/uGuiCommandQueue.h"
-#include "app/uSettings.h"
 #include "core/uPresets.h"
 #include "core/uQuickActionRegistry.h"
 #include "lib/Dialogs.h"
@@ -30,56 +27,12 @@ std::string LowerExtension(const std::string& path) {
   return dot == std::string::npos ? std::string() : LowerCase(path.substr(dot));
 }
 
-// "host[:port]" of a "scheme://host[:port]/..." text, lower-cased, with the scheme's default
-// port left out; empty when the text names no authority.
-std::string AuthorityOf(std::string_view url) {
-  size_t schemeEnd = url.find("://");
-  if (schemeEnd == std::string_view::npos) return {};
-  std::string scheme = LowerCase(url.substr(0, schemeEnd));
-  std::string_view rest = url.substr(schemeEnd + 3);
-  std::string authority = LowerCase(rest.substr(0, rest.find_first_of("/?#")));
-  std::string defaultPort = scheme == "https" ? ":443" : scheme == "http" ? ":80" : "";
-  if (!defaultPort.empty() && authority.size() > defaultPort.size() &&
-      authority.compare(authority.size() - defaultPort.size(), defaultPort.size(), defaultPort) == 0)
-    authority.resize(authority.size() - defaultPort.size());
-  return authority;
-}
-
-// The Host header the same way; its default port depends on the scheme the origin names.
-bool SameAuthority(std::string_view host, std::string_view url) {
-  std::string origin = AuthorityOf(url);
-  if (origin.empty()) return false;
-  std::string target = LowerCase(host);
-  return target == origin || target == origin + ":80" || target == origin + ":443";
+uint64_t NowMs() {
+  using namespace std::chrono;
+  return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
 }  // namespace
-
-bool IsCrossSiteRequest(std::string_view host, std::string_view origin, std::string_view referer,
-                        std::string_view secFetchSite) {
-  if (SameText(secFetchSite, "cross-site")) return true;
-  if (!origin.empty()) return !SameAuthority(host, origin);  // "null" included: an opaque origin
-  if (!referer.empty()) return !SameAuthority(host, referer);
-  return false;
-}
-
-bool SameDigest(std::string_view a, std::string_view b) {
-  unsigned difference = a.size() != b.size();
-  size_t length = std::max(a.size(), b.size());
-  for (size_t i = 0; i < length; ++i) {
-    unsigned char x = i < a.size() ? a[i] : 0, y = i < b.size() ? b[i] : 0;
-    if (x >= 'a' && x <= 'z') x -= 32;
-    if (y >= 'a' && y <= 'z') y -= 32;
-    difference |= unsigned(x ^ y);
-  }
-  return difference == 0;
-}
-
-void PostQuickActionToMainWindow(const std::string& id) { GuiCommands().Post(TGuiCommandKind::RunQuickAction, id); }
-
-void PostPresetToMainWindow(const std::string& name) { GuiCommands().Post(TGuiCommandKind::StartPreset, name); }
-
-void PostCloseToMainWindow() { GuiCommands().Post(TGuiCommandKind::CloseApplication); }
 
 bool RunWebCommand(const std::string& commandLine) {
   try {
@@ -115,12 +68,14 @@ void TWebInterface::Start() {
   if (FActive) return;
   try {
     ReloadTemplates();
+    TWebInterfaceListen listen = FHost->Listen();
     FServer = std::make_unique<TWebServer>();
     FServer->OnRequest = [this](TWebRequest& request, TWebResponse& response) {
       return HandleRequest(request, response);
     };
-    FServer->SetSSL(AppSettings.WebInterfaceHTTPS, FKeyFile, FCertificateFile);
-    FServer->Start(AppSettings.WebInterfacePort, AppSettings.WebInterfaceIP);
+    FServer->SetSSL(listen.HTTPS, FKeyFile, FCertificateFile);
+    FServer->Start(listen.Port, listen.IP);
+    FNames = {listen.IP, FServer->GetPort(), listen.HTTPS, FSystem->MachineNames()};
   } catch (const std::exception& e) {
     FServer.reset();
     MessageDlg(e.what(), TMsgDlgType::mtWarning, mbOK);
@@ -149,7 +104,7 @@ void TWebInterface::Restart() {
 }
 
 void TWebInterface::ApplySettings() {
-  if (AppSettings.WebInterfaceEnabled)
+  if (FHost->Listen().Enabled)
     Restart();
   else
     Stop();
@@ -176,7 +131,7 @@ void TWebInterface::RunServerThread() {
 }
 
 bool TWebInterface::CheckLogin(const std::string& username, const std::string& password) const {
-  TWebInterfaceAccess access = GetWebInterfaceAccess();
+  TWebInterfaceAccess access = FHost->Access();
   if (access.Username.empty() && access.Password.empty()) return true;
   // Both parts are always compared, so a wrong name takes as long as a wrong password.
   bool nameMatches = username == access.Username;
@@ -285,18 +240,31 @@ void TWebInterface::WriteProcessesPage(std::string& body, bool commandsAllowed) 
   if (commandsAllowed) {
     view->SetValue("RunCommand", sruncommand.Str());
     view->SetValue("KillProcess", skillprocess.Str());
+    view->SetValue("CommandLineCaption", scommandline.Str());
   }
+  view->SetValue("ProcessNameCaption", sprocessname.Str());
+  view->SetValue("ProcessIDCaption", sprocessid.Str());
   view->AddChildList("Processes");
   TProcessList processes;
-  if (ListProcesses(processes))
-    for (const TProcessEntry& process : processes) view->AddChild("Processes").SetValue("ProcessName", process.Name);
+  if (ListProcesses(processes)) {
+    // By name as a reader looks for one, then by ID.
+    std::sort(processes.begin(), processes.end(), [](const TProcessEntry& a, const TProcessEntry& b) {
+      int order = CompareText(a.Name, b.Name);
+      return order != 0 ? order < 0 : a.ProcessId < b.ProcessId;
+    });
+    for (const TProcessEntry& process : processes) {
+      TTemplateView& child = view->AddChild("Processes");
+      child.SetValue("ProcessName", process.Name);
+      child.SetValue("ProcessID", IntToStr(static_cast<int64_t>(process.ProcessId)));
+    }
+  }
   WritePage(body, *view, "processes.html");
 }
 
 std::string TWebInterface::ActionMessage(TWebRequest& request) {
   std::string id;
   if (!request.GetParameters().TryGetValue("id", id) || !FindQuickAction(id)) return sinvalidqueryparameters.Str();
-  PostQuickActionToMainWindow(id);
+  FHost->Post(TWebCommand::RunQuickAction, id);
   return Format(srequestedexecuteaction.Str(), {GetQuickActionCaption(id)});
 }
 
@@ -305,7 +273,8 @@ std::string TWebInterface::PresetMessage(TWebRequest& request) {
   if (!request.GetParameters().TryGetValue("name", name)) return sinvalidqueryparameters.Str();
   // Only a preset of the listing is handed on: the name comes from outside and must never
   // reach a file outside the presets folder.
-  if (IsListedPresetName(name)) PostPresetToMainWindow(name);
+  if (!IsListedPresetName(name)) return Format(snosuchpreset.Str(), {name});
+  FHost->Post(TWebCommand::StartPreset, name);
   return Format(srequestedstartpreset.Str(), {name});
 }
 
@@ -319,65 +288,150 @@ std::string TWebInterface::KillMessage(TWebRequest& request) {
   std::string process;
   if (!request.GetParameters().TryGetValue("process", process)) return sinvalidqueryparameters.Str();
   int32_t killed = KillWebProcesses(process);
-  return killed > 0 ? Format(skillednumprocesses.Str(), {IntToStr(killed)}) : snomatchingprocesses.Str();
+  return killed > 0 ? Format(skillednumprocesses.Str(static_cast<unsigned long>(killed)), {IntToStr(killed)}) : snomatchingprocesses.Str();
+}
+
+bool TWebInterface::CommandsAllowed() { return FHost->Access().AllowCmdExec; }
+
+// Without the templates the page cannot be made: the server then sends its own plain one.
+void TWebInterface::AnswerError(TWebResponse& response, TLHTTPStatus status, const std::string& message) {
+  response.Status = status;
+  try {
+    std::string body;
+    WriteMessagePage(body, message, true);
+    response.Body = std::move(body);
+  } catch (const std::exception&) {
+    response.Body.reset();
+  }
+}
+
+void TWebInterface::HomeRoute(TWebRequest&, TWebResponse& response) { WriteHomePage(response.Body.emplace()); }
+
+void TWebInterface::FaviconRoute(TWebRequest&, TWebResponse& response) {
+  response.ContentType = "image/x-icon";
+  response.Charset.clear();
+  FSystem->SaveApplicationIcon(response.Body.emplace());
+}
+
+void TWebInterface::ScreenshotRoute(TWebRequest& request, TWebResponse& response) {
+  std::string extension = LowerExtension(request.Path);
+  response.Charset.clear();
+  if (extension == ".jpg" || extension == ".jpeg") {
+    response.ContentType = "image/jpeg";
+    SaveScreenshotToStreamJPEG(response.Body.emplace(), kScreenshotJpegQuality);
+  } else {
+    response.ContentType = "image/png";
+    SaveScreenshotToStreamPNG(response.Body.emplace());
+  }
+}
+
+void TWebInterface::InfoRoute(TWebRequest&, TWebResponse& response) { WriteInfoPage(response.Body.emplace()); }
+
+void TWebInterface::CloseRoute(TWebRequest&, TWebResponse& response) {
+  WriteMessagePage(response.Body.emplace(), sprogramisclosing.Str(), false);
+  FHost->Post(TWebCommand::CloseApplication, "");
+}
+
+void TWebInterface::ActionRoute(TWebRequest& request, TWebResponse& response) {
+  WriteMessagePage(response.Body.emplace(), ActionMessage(request), true);
+}
+
+void TWebInterface::PresetRoute(TWebRequest& request, TWebResponse& response) {
+  WriteMessagePage(response.Body.emplace(), PresetMessage(request), true);
+}
+
+void TWebInterface::ProcessesRoute(TWebRequest&, TWebResponse& response) {
+  WriteProcessesPage(response.Body.emplace(), CommandsAllowed());
+}
+
+// Whatever else the request holds: nothing of it is looked at while commands are off.
+void TWebInterface::RunRoute(TWebRequest& request, TWebResponse& response) {
+  if (!CommandsAllowed()) return AnswerError(response, TLHTTPStatus::hsForbidden, scommandsnotallowed.Str());
+  WriteMessagePage(response.Body.emplace(), RunMessage(request), true);
+}
+
+void TWebInterface::KillRoute(TWebRequest& request, TWebResponse& response) {
+  if (!CommandsAllowed()) return AnswerError(response, TLHTTPStatus::hsForbidden, scommandsnotallowed.Str());
+  WriteMessagePage(response.Body.emplace(), KillMessage(request), true);
+}
+
+const TWebInterface::TRoute TWebInterface::kRoutes[] = {
+    {"/", false, &TWebInterface::HomeRoute},
+    {"/favicon.ico", false, &TWebInterface::FaviconRoute},
+    {"/screenshot", false, &TWebInterface::ScreenshotRoute},
+    {"/screenshot.png", false, &TWebInterface::ScreenshotRoute},
+    {"/screenshot.jpg", false, &TWebInterface::ScreenshotRoute},
+    {"/screenshot.jpeg", false, &TWebInterface::ScreenshotRoute},
+    {"/info", false, &TWebInterface::InfoRoute},
+    {"/close", true, &TWebInterface::CloseRoute},
+    {"/action", true, &TWebInterface::ActionRoute},
+    {"/preset", true, &TWebInterface::PresetRoute},
+    {"/processes", false, &TWebInterface::ProcessesRoute},
+    {"/run", true, &TWebInterface::RunRoute},
+    {"/kill", true, &TWebInterface::KillRoute},
+};
+
+bool TWebInterface::Admit(TWebRequest& request, TWebResponse& response, const TRoute*& route) {
+  // A name that only rebinds to this machine must not reach any page, the login included.
+  if (!IsOwnHost(request.Host, FNames)) {
+    response.Status = TLHTTPStatus::hsBadRequest;
+    return false;
+  }
+  TWebInterfaceAccess access = FHost->Access();
+  if (!access.Username.empty() || !access.Password.empty()) {
+    uint64_t now = NowMs();
+    // Too many failures from this address: its password is not even checked for a while.
+    if (int wait = FLoginGuard.RetryAfterSeconds(request.RemoteAddress, now); wait > 0) {
+      response.Status = TLHTTPStatus::hsTooManyRequests;
+      response.RetryAfterSeconds = wait;
+      return false;
+    }
+    if (!CheckLogin(request.Username, request.Password)) {
+      if (request.HasCredentials) FLoginGuard.Failed(request.RemoteAddress, now);
+      // The page is what the browser shows when the user cancels its login box.
+      AnswerError(response, TLHTTPStatus::hsUnauthorized, sloginrequired.Str());
+      response.Realm = FSystem->ApplicationTitle() + " Web Interface";
+      return false;
+    }
+    if (request.HasCredentials) FLoginGuard.Succeeded(request.RemoteAddress);
+  }
+  route = std::find_if(std::begin(kRoutes), std::end(kRoutes), [&](const TRoute& row) { return row.Path == request.Path; });
+  if (route == std::end(kRoutes)) {
+    AnswerError(response, TLHTTPStatus::hsNotFound, snosuchpage.Str());
+    return false;
+  }
+  if (!route->ChangesState) return true;
+  // A command runs only for GET: HEAD and the rest must change nothing.
+  if (request.Method != "GET") {
+    AnswerError(response, TLHTTPStatus::hsNotAllowed, scommandneedslink.Str());
+    response.Allow = "GET";
+    return false;
+  }
+  // A page of another site (another port of this host included) must not make the user's
+  // browser give a command.
+  if (IsCrossSiteRequest(FNames.HTTPS, request.Host, request.Header("Origin"), request.Header("Referer"),
+                         request.Header("Sec-Fetch-Site"))) {
+    AnswerError(response, TLHTTPStatus::hsForbidden, sfromanothersite.Str());
+    return false;
+  }
+  return true;
 }
 
 bool TWebInterface::HandleRequest(TWebRequest& request, TWebResponse& response) {
-  if (!CheckLogin(request.Username, request.Password)) {
-    response.Status = TLHTTPStatus::hsUnauthorized;
-    response.Realm = FSystem->ApplicationTitle() + " Web Interface";
-    return true;
-  }
-  const std::string& path = request.Path;
-  // A command that changes something is refused when a browser says a page of another site
-  // asked for it, so that a page on the web cannot make the user's browser run it.
-  bool command = path == "/close" || path == "/action" || path == "/preset" || path == "/run" || path == "/kill";
-  if (command && IsCrossSiteRequest(request.Header("Host"), request.Header("Origin"), request.Header("Referer"),
-                                    request.Header("Sec-Fetch-Site"))) {
-    response.Status = TLHTTPStatus::hsForbidden;
-    return true;
-  }
-  std::string body;
-  if (path == "/") {
-    WriteHomePage(body);
-  } else if (path == "/favicon.ico") {
-    response.ContentType = "image/x-icon";
-    response.Charset.clear();
-    FSystem->SaveApplicationIcon(body);
-  } else if (path == "/screenshot" || path == "/screenshot.png" || path == "/screenshot.jpg" ||
-             path == "/screenshot.jpeg") {
-    std::string extension = LowerExtension(path);
-    response.Charset.clear();
-    if (extension == ".jpg" || extension == ".jpeg") {
-      response.ContentType = "image/jpeg";
-      SaveScreenshotToStreamJPEG(body, kScreenshotJpegQuality);
-    } else {
-      response.ContentType = "image/png";
-      SaveScreenshotToStreamPNG(body);
+  const TRoute* route = nullptr;
+  if (!Admit(request, response, route)) return true;
+  try {
+    (this->*route->Handler)(request, response);
+  } catch (...) {
+    // The pages' own error page when it can be made; else the error goes on to the server,
+    // which answers with its plain one.
+    TWebResponse failed;
+    AnswerError(failed, TLHTTPStatus::hsInternalError, spagefailed.Str());
+    if (!failed.Body) {
+      response.Body.reset();
+      throw;
     }
-  } else if (path == "/info") {
-    WriteInfoPage(body);
-  } else if (path == "/close") {
-    WriteMessagePage(body, sprogramisclosing.Str(), false);
-    PostCloseToMainWindow();
-  } else if (path == "/action") {
-    WriteMessagePage(body, ActionMessage(request), true);
-  } else if (path == "/preset") {
-    WriteMessagePage(body, PresetMessage(request), true);
-  } else if (path == "/processes") {
-    WriteProcessesPage(body, GetWebInterfaceAccess().AllowCmdExec);
-  } else if (path == "/run" || path == "/kill") {
-    // Whatever else the request holds: nothing of it is looked at while commands are off.
-    if (!GetWebInterfaceAccess().AllowCmdExec) {
-      response.Status = TLHTTPStatus::hsForbidden;
-      return true;
-    }
-    WriteMessagePage(body, path == "/run" ? RunMessage(request) : KillMessage(request), true);
-  } else {
-    response.Status = TLHTTPStatus::hsNotFound;
-    return true;
+    response = std::move(failed);
   }
-  response.ContentStream = new std::istringstream(std::move(body));
-  response.FreeStream = true;
   return true;
 }

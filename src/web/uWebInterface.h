@@ -1,13 +1,14 @@
 // The built-in web interface: the program-wide WebInterface owns the web server, the page
 // templates, a processor sampler for the information page and the thread that runs the server.
-// Every request passes the configured login first; the paths then render pages from the
-// templates or hand commands to the main window (app/uGuiCommandQueue).
+// Every request must name this server as its host and pass the configured login first; the
+// paths of the route table then render pages from the templates or hand commands to the main
+// window through the application's host interface (web/uWebInterfaceHost.h).
 //
 // Threads: Start, Stop, Restart, the setters and the destructor run on the GUI thread; the
 // server thread handles every request, one at a time. Start builds the server completely before
 // the thread runs and Stop ends the thread before it touches the server, so the server needs no
-// lock. The login and the command switch are read at each request through
-// GetWebInterfaceAccess, a consistent copy of what the Options dialog last saved.
+// lock. The login and the command switch are read at each request through the host's Access, a
+// consistent copy of what the Options dialog last saved.
 #pragma once
 #include <atomic>
 #include <cstdint>
@@ -15,10 +16,14 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "lib/ResourceStrings.h"
 #include "services/uCpuUsage.h"
 #include "web/uTemplates.h"
+#include "web/uWebInterfaceChecks.h"
+#include "web/uWebInterfaceHost.h"
+#include "web/uWebInterfaceLogin.h"
 #include "web/uWebServer.h"
 
 constexpr TResourceString swebinterface{"uwebinterface.swebinterface", "Web Interface"};
@@ -48,8 +53,27 @@ constexpr TResourceString srequestedstartpreset{"uwebinterface.srequestedstartpr
 constexpr TResourceString scommandexecutedsuccessfully{"uwebinterface.scommandexecutedsuccessfully",
                                                        "Command executed successfully."};
 constexpr TResourceString scommandfailedtoexecute{"uwebinterface.scommandfailedtoexecute", "Failed to execute command!"};
-constexpr TResourceString skillednumprocesses{"uwebinterface.skillednumprocesses", "Killed %s processes."};
+constexpr TPluralResourceString skillednumprocesses{"uwebinterface.skillednumprocesses", "Killed %s process.",
+                                                    "Killed %s processes."};
 constexpr TResourceString snomatchingprocesses{"uwebinterface.snomatchingprocesses", "No matching processes found!"};
+constexpr TResourceString snosuchpreset{"uwebinterface.snosuchpreset", "There is no preset named \"%s\"."};
+constexpr TResourceString scommandline{"uwebinterface.scommandline", "Command line"};
+constexpr TResourceString sprocessname{"uwebinterface.sprocessname", "Process name"};
+constexpr TResourceString sprocessid{"uwebinterface.sprocessid", "ID"};
+constexpr TResourceString sloginrequired{"uwebinterface.sloginrequired",
+                                         "This page needs the web interface's user name and password. "
+                                         "Reload the page to enter them again."};
+constexpr TResourceString scommandsnotallowed{"uwebinterface.scommandsnotallowed",
+                                              "Running commands and killing processes through the web interface "
+                                              "is not allowed. It can be allowed in the program's options."};
+constexpr TResourceString sfromanothersite{"uwebinterface.sfromanothersite",
+                                           "This command was refused because another site or page asked for it. "
+                                           "Use the links and buttons of these pages to give commands."};
+constexpr TResourceString scommandneedslink{"uwebinterface.scommandneedslink",
+                                            "This command is given only by opening its link."};
+constexpr TResourceString snosuchpage{"uwebinterface.snosuchpage", "There is no page at this address."};
+constexpr TResourceString spagefailed{"uwebinterface.spagefailed",
+                                      "The page could not be made because of an error in the program."};
 
 // What the pages read from the program and the machine beyond the portable services. The
 // platform's implementation is installed by default; tests install a fake.
@@ -63,18 +87,11 @@ public:
   // The account the program runs under.
   virtual std::string CurrentUserName() = 0;
   virtual int64_t SecondsSinceBoot() = 0;
+  // This machine's own names and addresses (letter case as the system gives them); empty where
+  // the system has none to tell.
+  virtual std::vector<std::string> MachineNames() = 0;
 };
 IWebInterfaceSystem& PlatformWebInterfaceSystem();
-
-// True when a browser marks the request as made from another site: Sec-Fetch-Site
-// "cross-site", or an Origin (or, without one, a Referer) whose host and port differ from the
-// Host the request was sent to. A request that names no origin (typed, or from a client that is
-// not a browser) is not cross-site.
-bool IsCrossSiteRequest(std::string_view host, std::string_view origin, std::string_view referer,
-                        std::string_view secFetchSite);
-// Compares every byte of both digests ignoring ASCII letter case, so the time taken does not
-// tell how many leading digits of a guess were right.
-bool SameDigest(std::string_view a, std::string_view b);
 
 class TWebInterface {
 public:
@@ -83,6 +100,8 @@ public:
   TWebInterface(const TWebInterface&) = delete;
   TWebInterface& operator=(const TWebInterface&) = delete;
 
+  // The application's side (not owned); before Start and before any request.
+  void SetHost(IWebInterfaceHost& host) { FHost = &host; }
   void SetTemplatesLocation(const std::string& folder, const std::string& mask);
   void SetCertificateFiles(const std::string& keyFile, const std::string& certificateFile);
   // Loads the templates, listens on the settings' address and port (HTTPS when set) and starts
@@ -102,8 +121,11 @@ public:
 
   // The login of a request's Basic credentials against the settings.
   bool CheckLogin(const std::string& username, const std::string& password) const;
-  // The request handler of the server; always true. A page that fails raises, and the server
-  // then answers 500 with its own page.
+  // The request handler of the server; always true. In this order: a Host that does not name
+  // this server gets 400; an address that failed to log in too often 429; a failed login 401;
+  // a path outside the route table 404; a command route asked with another method than GET 405,
+  // and from another site 403. A page that fails gets 500 with the pages' own error page; when
+  // even that cannot be made the handler raises, and the server answers with its own page.
   bool HandleRequest(TWebRequest& request, TWebResponse& response);
   // A new view whose values pass through EscapeTemplateValue, with HeaderCaption set.
   std::unique_ptr<TTemplateView> CreatePageView();
@@ -114,8 +136,33 @@ public:
 
   // Installs what the pages read from the system (not owned); tests only.
   void SetSystem(IWebInterfaceSystem& system) { FSystem = &system; }
+  // The names the Host check accepts; set by Start, tests set their own.
+  void SetServerNames(TWebServerNames names) { FNames = std::move(names); }
 
 private:
+  using TRouteHandler = void (TWebInterface::*)(TWebRequest& request, TWebResponse& response);
+  // One row per path: whether it changes something (a command: GET only, never from another
+  // site) and what answers it.
+  struct TRoute {
+    std::string_view Path;
+    bool ChangesState;
+    TRouteHandler Handler;
+  };
+  static const TRoute kRoutes[];
+
+  // The refusals before a route runs; false when the response is already the refusal.
+  bool Admit(TWebRequest& request, TWebResponse& response, const TRoute*& route);
+  void AnswerError(TWebResponse& response, TLHTTPStatus status, const std::string& message);
+  void HomeRoute(TWebRequest& request, TWebResponse& response);
+  void FaviconRoute(TWebRequest& request, TWebResponse& response);
+  void ScreenshotRoute(TWebRequest& request, TWebResponse& response);
+  void InfoRoute(TWebRequest& request, TWebResponse& response);
+  void CloseRoute(TWebRequest& request, TWebResponse& response);
+  void ActionRoute(TWebRequest& request, TWebResponse& response);
+  void PresetRoute(TWebRequest& request, TWebResponse& response);
+  void ProcessesRoute(TWebRequest& request, TWebResponse& response);
+  void RunRoute(TWebRequest& request, TWebResponse& response);
+  void KillRoute(TWebRequest& request, TWebResponse& response);
   void ProcessServerEvents(int32_t timeoutMs);
   void RunServerThread();
   void WritePage(std::string& body, const TTemplateView& view, const std::string& pageTemplate);
@@ -127,6 +174,7 @@ private:
   std::string PresetMessage(TWebRequest& request);
   std::string RunMessage(TWebRequest& request);
   std::string KillMessage(TWebRequest& request);
+  bool CommandsAllowed();
 
   std::atomic<bool> FActive = false;
   std::unique_ptr<TWebServer> FServer;
@@ -136,13 +184,10 @@ private:
   TTemplates FTemplates;
   std::string FTemplatesFolder, FTemplatesMask, FKeyFile, FCertificateFile;
   IWebInterfaceSystem* FSystem;
+  IWebInterfaceHost* FHost = nullptr;
+  TWebServerNames FNames;
+  TLoginGuard FLoginGuard;  // the server thread's only
 };
-
-// The commands that must run on the GUI thread, handed to the main window through its command
-// queue (GuiCommands): the quick-action ID and the preset name exactly as the request gave them.
-void PostQuickActionToMainWindow(const std::string& id);
-void PostPresetToMainWindow(const std::string& name);
-void PostCloseToMainWindow();
 
 // The process commands of "/run" and "/kill": false when the command line did not start; the
 // number of processes terminated.

@@ -8,6 +8,7 @@ IWebInterfaceSystem& PlatformWebInterfaceSystem() {
     void SaveApplicationIcon(std::string&) override { throw Exception("The application icon needs Windows"); }
     std::string CurrentUserName() override { return {}; }
     int64_t SecondsSinceBoot() override { return 0; }
+    std::vector<std::string> MachineNames() override { return {}; }
   };
   static TPosixSystem system;
   return system;

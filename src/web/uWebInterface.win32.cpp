@@ -1,7 +1,9 @@
 #include <cstring>
 
+#include "lib/Utf8.h"
 #include "lib/WinApi.win32.h"
 #include "services/uMiscUtils.h"
+#include "services/uNetCheck.h"
 #include "ui/Application.win32.h"
 #include "web/uWebInterface.h"
 
@@ -65,6 +67,14 @@ public:
   void SaveApplicationIcon(std::string& stream) override { AppendApplicationIcon(stream); }
   std::string CurrentUserName() override { return GetCurrentUserName(); }
   int64_t SecondsSinceBoot() override { return GetSecondsSinceBoot(); }
+  std::vector<std::string> MachineNames() override {
+    std::vector<std::string> names;
+    wchar_t name[256];
+    DWORD size = sizeof name / sizeof name[0];
+    if (GetComputerNameExW(ComputerNameDnsHostname, name, &size)) names.push_back(Narrow(std::wstring(name, size)));
+    for (std::string& address : HostNameAddresses()) names.push_back(std::move(address));
+    return names;
+  }
 };
 
 }  // namespace

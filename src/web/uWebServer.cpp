@@ -37,7 +37,7 @@ THttpConnectionLimits ConnectionLimits(const TWebServerLimits& limits) {
 struct TWebPeer {
   TWebPeer(TSocketHandle socket, std::unique_ptr<TWebTransport> transport,
            const THttpConnectionLimits& limits, uint64_t nowMs)
-      : Socket(socket), Transport(std::move(transport)), Connection(limits, nowMs) {}
+      : Socket(socket), Address(PeerAddressOf(socket)), Transport(std::move(transport)), Connection(limits, nowMs) {}
   ~TWebPeer() {
     Transport.reset();  // the TLS session goes before its socket
     CloseSocket(Socket);
@@ -46,6 +46,7 @@ struct TWebPeer {
   TWebPeer& operator=(const TWebPeer&) = delete;
 
   TSocketHandle Socket;
+  std::string Address;  // the peer's, for the login's count of failures
   std::unique_ptr<TWebTransport> Transport;
   THttpConnection Connection;
   bool HandshakeDone = false;
@@ -86,6 +87,12 @@ void TWebServerCore::Pass(int32_t timeoutMs) {
     if (readable || waits[i + 1].Writable) Serve(*FPeers[i], now, readable);
   }
   if (waits[0].Readable) AcceptWaiting(now);
+  // A head that has taken too long is answered 408 before its connection closes.
+  const std::string& software = FServer.GetServerSoftware();
+  for (auto& peer : FPeers)
+    if (peer->HandshakeDone && !peer->Dead &&
+        peer->Connection.AnswerTimeOut(now, [&](TLHTTPStatus status) { return AnswerRefusal(status, software); }))
+      Flush(*peer, now);
   std::erase_if(FPeers, [&](const std::unique_ptr<TWebPeer>& peer) {
     return peer->Dead || peer->Connection.Finished() || peer->Connection.TimedOut(now);
   });
@@ -141,8 +148,8 @@ void TWebServerCore::Serve(TWebPeer& peer, uint64_t now, bool readable) {
   const std::string& software = FServer.GetServerSoftware();
   while (!peer.Dead) {
     peer.Connection.Process(
-        [&](const THttpRequestHead& head) { return AnswerRequest(head, FServer.OnRequest, software); },
-        [&](int status) { return AnswerRefusal(status, software); });
+        [&](const THttpRequestHead& head) { return AnswerRequest(head, FServer.OnRequest, software, peer.Address); },
+        [&](TLHTTPStatus status) { return AnswerRefusal(status, software); });
     bool answered = !peer.Connection.Output().empty();
     Flush(peer, now);
     // Requests held back while a large answer was queued are answered once it has all left:

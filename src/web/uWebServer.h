@@ -1,99 +1,20 @@
 // The built-in web server: a small HTTP/1.1 server over non-blocking sockets (optionally TLS),
 // driven by ProcessEvents passes on one thread. The rest of the web interface sees one callback,
-// OnRequest, that receives a TWebRequest and fills a TWebResponse. Also the text helpers the web
-// interface needs: HTML escaping, header sanitizing, URL decoding and prefix handling.
+// OnRequest, that receives a TWebRequest and fills a TWebResponse (web/uWebRequest.h).
 #pragma once
 #include <cstdint>
-#include <functional>
-#include <istream>
-#include <map>
 #include <memory>
 #include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
 
 #include "lib/SysUtils.h"
+#include "web/uWebRequest.h"
+#include "web/uWebText.h"
 
 // Raised when the server cannot start.
 class EWebServerError : public Exception {
 public:
   using Exception::Exception;
 };
-
-// The statuses a response can carry, in this order.
-enum class TLHTTPStatus {
-  hsUnknown,
-  hsOK,
-  hsNoContent,
-  hsPartialContent,
-  hsMovedPermanently,
-  hsFound,
-  hsNotModified,
-  hsBadRequest,
-  hsUnauthorized,
-  hsForbidden,
-  hsNotFound,
-  hsPreconditionFailed,
-  hsRequestTooLong,
-  hsInternalError,
-  hsNotImplemented,
-  hsNotAllowed
-};
-// The numeric code of a status (200, 404 ...); 500 for hsUnknown.
-int HTTPStatusCode(TLHTTPStatus status);
-
-// The query parameters, name to value; names compared exactly, one value per name.
-class TWebParameters : public std::map<std::string, std::string> {
-public:
-  TWebParameters() = default;
-  // Parses a query string: pairs split at "&", each split by SplitNameValue; a repeated name
-  // keeps its last value, and a final "&" adds nothing.
-  explicit TWebParameters(std::string_view queryString);
-  bool TryGetValue(const std::string& name, std::string& value) const;
-};
-
-class TWebRequest {
-public:
-  std::string Method;  // as sent: "GET", "HEAD" or "POST"
-  std::string Path;    // the target before any "?", not URL-decoded, beginning with "/"
-  std::string Username;
-  std::string Password;
-  std::vector<std::pair<std::string, std::string>> Headers;  // as sent, values without outer blanks
-
-  // The value of the first header of that name (letter case ignored); empty without one.
-  std::string Header(std::string_view name) const;
-  const std::string& GetQueryString() const { return FQueryString; }
-  // A changed query string drops the parsed parameters, so the next use parses again.
-  void SetQueryString(const std::string& queryString);
-  // Parsed from the query string on first use.
-  const TWebParameters& GetParameters();
-
-private:
-  std::string FQueryString;
-  std::unique_ptr<TWebParameters> FParameters;
-};
-
-class TWebResponse {
-public:
-  TWebResponse() = default;
-  TWebResponse(const TWebResponse&) = delete;
-  TWebResponse& operator=(const TWebResponse&) = delete;
-  // Frees the body stream when FreeStream is set.
-  ~TWebResponse();
-
-  std::istream* ContentStream = nullptr;  // the body, sent from its current position to its end
-  bool FreeStream = false;                // the response owns ContentStream
-  std::string ContentType = "text/html";
-  std::string Charset = "utf-8";  // empty: no charset in the Content-Type header
-  TLHTTPStatus Status = TLHTTPStatus::hsOK;
-  bool NoCache = true;   // add the two no-cache headers
-  std::string Location;  // when not empty, a "Location" header
-  std::string Realm = "Login";  // realm of the Basic challenge sent with status 401
-};
-
-// True when the request was handled.
-using TWebRequestHandler = std::function<bool(TWebRequest& request, TWebResponse& response)>;
 
 // Limits that keep one client from holding the server; the defaults are the program's.
 struct TWebServerLimits {
@@ -158,23 +79,3 @@ private:
   std::shared_ptr<TTLSServerContext> FTLS;
   std::unique_ptr<TWebServerCore> FCore;
 };
-
-// Every "&" as "&amp;", "<" as "&lt;", ">" as "&gt;"; with escapeQuotes also '"' as "&quot;" and
-// "'" as "&#39;".
-std::string HTMLEscape(std::string_view text, bool escapeQuotes);
-// Every byte outside 32..126 replaced by "?".
-std::string SanitizeHeaderValue(std::string_view text);
-// "%" and two hexadecimal digits become that byte (another character counts as digit 0), "+" a
-// space; a "%" with fewer than two characters after it stays.
-std::string URLDecode(std::string_view text);
-// Prefix not empty and text begins with it (letter case counts).
-bool StartsWith(std::string_view text, std::string_view prefix);
-std::string EnsurePrefix(const std::string& text, std::string_view prefix);
-// Removes the prefix and returns true when text starts with it; else false, text unchanged.
-bool RemovePrefix(std::string& text, std::string_view prefix);
-// The parts before and after the first separator; false with both empty when it is absent,
-// empty or longer than text.
-bool SplitAtFirst(std::string_view text, std::string_view separator, std::string& left,
-                  std::string& right);
-// One query pair at its first "=" (without one: the whole pair is the name), both URL-decoded.
-void SplitNameValue(std::string_view pair, std::string& name, std::string& value);

@@ -29,6 +29,8 @@ private:
 // kNoSocket with the system's error text when that fails.
 TSocketHandle ListenOn(const std::string& address, uint16_t port, int backlog, std::string& error);
 uint16_t LocalPortOf(TSocketHandle socket);
+// The numeric address of a connection's peer; empty when it cannot be told.
+std::string PeerAddressOf(TSocketHandle socket);
 // A waiting connection made non-blocking, or kNoSocket when none waits.
 TSocketHandle AcceptFrom(TSocketHandle listener);
 TSocketIo ReceiveFrom(TSocketHandle socket, char* buffer, size_t size, size_t& received);

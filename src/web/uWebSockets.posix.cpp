@@ -1,5 +1,6 @@
 #include "web/uWebSockets.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -58,6 +59,17 @@ uint16_t LocalPortOf(TSocketHandle socket) {
   if (getsockname(static_cast<int>(socket), reinterpret_cast<sockaddr*>(&address), &size) != 0) return 0;
   if (address.ss_family == AF_INET6) return ntohs(reinterpret_cast<sockaddr_in6*>(&address)->sin6_port);
   return ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port);
+}
+
+std::string PeerAddressOf(TSocketHandle socket) {
+  sockaddr_storage address{};
+  socklen_t size = sizeof address;
+  if (getpeername(static_cast<int>(socket), reinterpret_cast<sockaddr*>(&address), &size) != 0) return {};
+  char text[INET6_ADDRSTRLEN] = {};
+  const void* bytes = address.ss_family == AF_INET6
+                          ? static_cast<const void*>(&reinterpret_cast<sockaddr_in6*>(&address)->sin6_addr)
+                          : static_cast<const void*>(&reinterpret_cast<sockaddr_in*>(&address)->sin_addr);
+  return inet_ntop(address.ss_family, bytes, text, sizeof text) ? text : std::string();
 }
 
 TSocketHandle AcceptFrom(TSocketHandle listener) {

@@ -67,6 +67,17 @@ uint16_t LocalPortOf(TSocketHandle socket) {
   return ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port);
 }
 
+std::string PeerAddressOf(TSocketHandle socket) {
+  sockaddr_storage address{};
+  int size = sizeof address;
+  if (getpeername(Handle(socket), reinterpret_cast<sockaddr*>(&address), &size) != 0) return {};
+  char text[INET6_ADDRSTRLEN] = {};
+  const void* bytes = address.ss_family == AF_INET6
+                          ? static_cast<const void*>(&reinterpret_cast<sockaddr_in6*>(&address)->sin6_addr)
+                          : static_cast<const void*>(&reinterpret_cast<sockaddr_in*>(&address)->sin_addr);
+  return inet_ntop(address.ss_family, bytes, text, sizeof text) ? text : std::string();
+}
+
 TSocketHandle AcceptFrom(TSocketHandle listener) {
   SOCKET connection = accept(Handle(listener), nullptr, nullptr);
   if (connection == INVALID_SOCKET) return kNoSocket;

@@ -1,5 +1,6 @@
-// The text helpers of the web interface (declared in uWebServer.h).
-#include "web/uWebServer.h"
+#include "web/uWebText.h"
+
+#include <cstdint>
 
 std::string HTMLEscape(std::string_view text, bool escapeQuotes) {
   std::string result;
@@ -49,6 +50,44 @@ std::string URLDecode(std::string_view text) {
     } else {
       result += text[i];
     }
+  }
+  return result;
+}
+
+namespace {
+
+// The length of the valid UTF-8 sequence at the start of text (no NUL); 0 when there is none.
+size_t ValidSequenceLength(std::string_view text) {
+  auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  unsigned char lead = byte(0);
+  if (lead == 0) return 0;
+  if (lead < 0x80) return 1;
+  size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+  if (length == 0 || text.size() < length) return 0;
+  uint32_t code = lead & (0x7F >> length);
+  for (size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+    code = (code << 6) | (byte(i) & 0x3F);
+  }
+  bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+  bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+  return overlong || surrogate || code > 0x10FFFF ? 0 : length;
+}
+
+}  // namespace
+
+std::string ValidUTF8Text(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  while (!text.empty()) {
+    size_t length = ValidSequenceLength(text);
+    if (length == 0) {
+      result += "\xEF\xBF\xBD";
+      length = 1;
+    } else {
+      result.append(text.substr(0, length));
+    }
+    text.remove_prefix(length);
   }
   return result;
 }

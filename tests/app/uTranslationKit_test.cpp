@@ -12,6 +12,7 @@ namespace {
 
 constexpr TResourceString sgreeting{"utestkit.sgreeting", "Hello"};
 constexpr TResourceString sbutton{"lclstrconsts.rsmbtest", "&Try"};
+constexpr TPluralResourceString skilled{"utestkit.skilled", "Killed %s process.", "Killed %s processes."};
 
 class TranslationKitTest : public testing::Test {
 protected:
@@ -60,6 +61,18 @@ TEST_F(TranslationKitTest, ResourceStringsAndFormTextsFromOneCatalog) {
   ClearTranslation();
   EXPECT_EQ(sgreeting.Str(), "Hello");
   EXPECT_EQ(FormText("TForm_Test", "Btn_Go", "Caption", "Go"), "Go");
+}
+
+// The catalog's forms by its plural rule (the default: one form for 1, another for the rest).
+TEST_F(TranslationKitTest, PluralTextsTakeTheCatalogsForms) {
+  SetTranslation(Catalog("plural.ru.po",
+                         "msgctxt \"utestkit.skilled\"\nmsgid \"Killed %s process.\"\n"
+                         "msgid_plural \"Killed %s processes.\"\nmsgstr[0] \"one %s\"\nmsgstr[1] \"many %s\"\n"));
+  EXPECT_EQ(skilled.Str(1), "one %s");
+  EXPECT_EQ(skilled.Str(2), "many %s");
+  ClearTranslation();
+  EXPECT_EQ(skilled.Str(1), "Killed %s process.");
+  EXPECT_EQ(skilled.Str(5), "Killed %s processes.");
 }
 
 TEST_F(TranslationKitTest, CatalogsOfOnlyOneKindTranslateOnlyThatKind) {

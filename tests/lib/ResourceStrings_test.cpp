@@ -18,4 +18,18 @@ TEST(ResourceStrings, TranslationReplacesKnownTextsOnly) {
   EXPECT_EQ(sgreeting.Str(), "Hello");
 }
 
+constexpr TPluralResourceString sfiles{"utest.sfiles", "%s file", "%s files"};
+
+TEST(ResourceStrings, APluralTextPicksItsFormByTheCount) {
+  EXPECT_EQ(sfiles.Str(1), "%s file");
+  EXPECT_EQ(sfiles.Str(0), "%s files");
+  EXPECT_EQ(sfiles.Str(2), "%s files");
+  SetPluralResourceStringTranslator([](std::string_view name, std::string_view, std::string_view, unsigned long count) {
+    return name == "utest.sfiles" ? std::to_string(count % 10) + " form" : std::string();
+  });
+  EXPECT_EQ(sfiles.Str(21), "1 form");
+  SetPluralResourceStringTranslator(nullptr);
+  EXPECT_EQ(sfiles.Str(21), "%s files");
+}
+
 }  // namespace

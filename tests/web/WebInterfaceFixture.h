@@ -6,12 +6,12 @@
 
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/uGuiCommandQueue.h"
 #include "app/uSettings.h"
+#include "app/uWebInterfaceHost.h"
 #include "core/uPresets.h"
 #include "core/uQuickActionRegistry.h"
 #include "support/DefaultAppSettings.h"
@@ -31,6 +31,7 @@ public:
   void SaveApplicationIcon(std::string& stream) override { stream += Icon; }
   std::string CurrentUserName() override { return UserName; }
   int64_t SecondsSinceBoot() override { return Uptime; }
+  std::vector<std::string> MachineNames() override { return {"TestBox", "192.168.1.20"}; }
 
   std::string Icon = "ICO-BYTES";
   std::string UserName = "ann";
@@ -52,14 +53,20 @@ private:
 struct TWebAnswer {
   TLHTTPStatus Status;
   bool HasBody;
-  std::string Body, ContentType, Charset, Realm;
+  std::string Body, ContentType, Charset, Realm, Allow;
+  int RetryAfterSeconds;
 };
+
+// The address and port the fixture's web interface pretends to listen on.
+constexpr const char* kOwnHost = "127.0.0.1:8080";
 
 class WebInterfaceFixture : public testing::Test {
 protected:
   WebInterfaceFixture() {
     Web = std::make_unique<TWebInterface>();
     Web->SetSystem(System);
+    Web->SetHost(AppWebInterfaceHost());
+    Web->SetServerNames({"127.0.0.1", 8080, false, {}});
     Web->SetTemplatesLocation(ShippedTemplatesFolder(), "*.html");
     Web->ReloadTemplates();
     SetPresetsFolder(Presets.Path());
@@ -81,26 +88,28 @@ protected:
     SetWebInterfaceAccess(access);
   }
 
+  // A GET from 127.0.0.1 to kOwnHost, unless the headers name another Host; with credentials
+  // when a user or password is given.
   TWebAnswer Request(const std::string& path, const std::string& query = "", const std::string& user = "",
                      const std::string& password = "",
-                     const std::vector<std::pair<std::string, std::string>>& headers = {}) {
+                     const std::vector<std::pair<std::string, std::string>>& headers = {},
+                     const std::string& method = "GET") {
     TWebRequest request;
-    request.Method = "GET";
+    request.Method = method;
     request.Headers = headers;
+    request.Host = kOwnHost;
+    for (const auto& [name, value] : headers)
+      if (name == "Host") request.Host = value;
+    request.RemoteAddress = "127.0.0.1";
     request.Path = path;
     request.SetQueryString(query);
     request.Username = user;
     request.Password = password;
+    request.HasCredentials = !user.empty() || !password.empty();
     TWebResponse response;
     EXPECT_TRUE(Web->HandleRequest(request, response));
-    TWebAnswer answer{response.Status, response.ContentStream != nullptr, "", response.ContentType,
-                      response.Charset, response.Realm};
-    if (response.ContentStream) {
-      std::ostringstream body;
-      body << response.ContentStream->rdbuf();
-      answer.Body = body.str();
-    }
-    return answer;
+    return {response.Status, response.Body.has_value(), response.Body.value_or(""), response.ContentType,
+            response.Charset, response.Realm, response.Allow, response.RetryAfterSeconds};
   }
 
   TFakeDialogs Dialogs;

@@ -14,8 +14,13 @@ TEST(BasicCredentials, DecodedStrictly) {
       {"Basic dTpwOnE", true, "u", "p:q"},                      // "=" left out
       {"Basic Og==", true, "", ""},                             // ":"
       {"Basic bm9jb2xvbg==", false, "", ""},                    // nocolon
-      {"basic YWRtaW46c2VjcmV0", false, "", ""},                // scheme letter case
-      {"Basic  YWRtaW46c2VjcmV0", false, "", ""},               // two spaces
+      {"basic YWRtaW46c2VjcmV0", true, "admin", "secret"},      // the scheme in any letter case
+      {"BASIC YWRtaW46c2VjcmV0", true, "admin", "secret"},
+      {"Basic   YWRtaW46c2VjcmV0", true, "admin", "secret"},    // more than one space
+      {"BasicYWRtaW46c2VjcmV0", false, "", ""},                 // no space
+      {"Basic\tYWRtaW46c2VjcmV0", false, "", ""},
+      {"Basic ", false, "", ""},
+      {"Basics YWRtaW46c2VjcmV0", false, "", ""},
       {"Bearer YWRtaW46c2VjcmV0", false, "", ""},
       {"Basic YWRt*aW46c2VjcmV0", false, "", ""},               // outside the alphabet
       {"Basic YWRtaW46c2VjcmV0===", false, "", ""},             // too much padding

@@ -12,7 +12,7 @@ protected:
   void Feed(std::string_view bytes, uint64_t nowMs = 0) {
     Connection.Received(bytes, nowMs);
     Connection.Process([](const THttpRequestHead& head) { return "[" + head.Method + " " + head.Target + "]"; },
-                       [](int status) { return "[refused " + std::to_string(status) + "]"; });
+                       [](TLHTTPStatus status) { return "[refused " + std::to_string(HTTPStatusCode(status)) + "]"; });
   }
   std::string TakeOutput() {
     std::string output = Connection.Output();
@@ -65,9 +65,79 @@ TEST_F(HttpConnection, RefusalsEndTheConnection) {
     std::swap(connection, Connection);
     Feed(c.Bytes);
     EXPECT_EQ(TakeOutput(), c.Output) << c.Bytes;
+    Connection.PeerClosed();
     EXPECT_TRUE(Connection.Finished()) << c.Bytes;
     EXPECT_FALSE(Connection.WantsInput());
   }
+}
+
+// Raw requests a hostile client sends, each with the answers it must get.
+TEST_F(HttpConnection, HostileFraming) {
+  const std::string chunked = "POST /p HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n";
+  struct TCase {
+    std::string Bytes;
+    std::string Output;
+  } cases[] = {
+      // A bare LF ends no header line, so no request hides behind one.
+      {"GET /a HTTP/1.1\r\nHost: h\r\nDummy: x\nContent-Length: 23\r\n\r\nGET /hidden HTTP/1.1\r\n\r\n",
+       "[refused 400]"},
+      {chunked + "2;\r\nab\r\n0\r\n\r\n", "[refused 400]"},
+      {chunked + "2 \r\nab\r\n0\r\n\r\n", "[refused 400]"},
+      {chunked + "2;x=\"ab\r\nab\r\n0\r\n\r\n", "[refused 400]"},
+      {chunked + "2\nab\r\n0\r\n\r\n", "[refused 400]"},
+      {chunked + "2\r\nab\n0\r\n\r\n", "[refused 400]"},
+      {chunked + "2;x\ry\r\nab\r\n0\r\n\r\n", "[refused 400]"},
+      {chunked + std::string("2;x\0\r\nab\r\n0\r\n\r\n", 13), "[refused 400]"},
+      {chunked + "2\r\nab\r\n0\r\nno colon\r\n\r\n", "[refused 400]"},
+      {chunked + "2\r\nab\r\n0\r\n\n", "[refused 400]"},
+      {chunked + "0000000000000002;a=b\r\nab\r\n0\r\nT: t\r\n\r\n" + kGet, "[POST /p][GET /a]"},
+      // HTTP/1.0 knows no chunked body: refused rather than read in a way a proxy does not.
+      {"POST /p HTTP/1.0\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n" + std::string(kGet), "[refused 400]"},
+      {"GET close HTTP/1.1\r\nHost: h\r\n\r\n", "[refused 400]"},
+      {"GET /" + std::string(200, 'x') + " HTTP/1.1\r\nHost: h\r\n\r\n", "[refused 414]"},
+      {"GET / HTTP/1.2\r\nHost: h\r\n\r\n", "[GET /]"},
+      // The client waits for "100 Continue" before it sends the body.
+      {"POST /p HTTP/1.1\r\nHost: h\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\n",
+       "HTTP/1.1 100 Continue\r\n\r\n"},
+      {"POST /p HTTP/1.1\r\nHost: h\r\nExpect: 100-continue\r\nContent-Length: 101\r\n\r\n", "[refused 413]"},
+  };
+  for (const auto& c : cases) {
+    THttpConnection connection({{128, 10}, 100, 1000, 5000}, 0);
+    std::swap(connection, Connection);
+    Feed(c.Bytes);
+    EXPECT_EQ(TakeOutput(), c.Output) << c.Bytes;
+  }
+}
+
+TEST_F(HttpConnection, ARefusedPeerCanStillReadItsAnswer) {
+  Feed("GET close HTTP/1.1\r\nHost: h\r\n\r\n", 0);
+  EXPECT_EQ(TakeOutput(), "[refused 400]");
+  // Its further bytes are read and dropped, so that closing does not reset the connection.
+  EXPECT_TRUE(Connection.WantsInput());
+  EXPECT_FALSE(Connection.Finished());
+  Feed(std::string(5000, 'x'), 400);
+  EXPECT_EQ(TakeOutput(), "");
+  EXPECT_FALSE(Connection.TimedOut(800));
+  EXPECT_TRUE(Connection.TimedOut(901));  // quiet for a moment: closed
+  Connection.PeerClosed();
+  EXPECT_TRUE(Connection.Finished());
+}
+
+TEST_F(HttpConnection, AHeadThatTakesTooLongIsAnswered408) {
+  auto refuse = [](TLHTTPStatus status) { return "[refused " + std::to_string(HTTPStatusCode(status)) + "]"; };
+  EXPECT_FALSE(Connection.AnswerTimeOut(6000, refuse));  // idle: closed without an answer
+  Feed("GET / HTTP/1.1\r\n", 100);
+  EXPECT_FALSE(Connection.AnswerTimeOut(1100, refuse));
+  EXPECT_TRUE(Connection.AnswerTimeOut(1101, refuse));
+  EXPECT_EQ(TakeOutput(), "[refused 408]");
+  EXPECT_FALSE(Connection.AnswerTimeOut(9000, refuse));
+}
+
+TEST_F(HttpConnection, ExpectContinueThenTheBodyThenTheAnswer) {
+  Feed("POST /p HTTP/1.1\r\nHost: h\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\n");
+  EXPECT_EQ(TakeOutput(), "HTTP/1.1 100 Continue\r\n\r\n");
+  Feed("ok");
+  EXPECT_EQ(TakeOutput(), "[POST /p]");
 }
 
 TEST_F(HttpConnection, TimeOuts) {
@@ -100,13 +170,13 @@ TEST_F(HttpConnection, APeerThatDoesNotReadIsNotAnsweredWithoutBound) {
   for (int i = 0; i < 1000; ++i) requests += kGet;
   Connection.Received(requests, 0);
   Connection.Process([](const THttpRequestHead&) { return std::string(4096, 'x'); },
-                     [](int) { return std::string(); });
+                     [](TLHTTPStatus) { return std::string(); });
   size_t queued = Connection.Output().size();
   EXPECT_LT(queued, 1000u * 4096);
   EXPECT_FALSE(Connection.WantsInput());
   Connection.Sent(queued, 0);
   Connection.Process([](const THttpRequestHead&) { return std::string(4096, 'x'); },
-                     [](int) { return std::string(); });
+                     [](TLHTTPStatus) { return std::string(); });
   EXPECT_GT(Connection.Output().size(), 0u);
 }
 
@@ -127,13 +197,13 @@ TEST(HttpConnectionPieces, ArbitraryInputEndsInAnswersOrARefusal) {
       size_t size = std::min<size_t>(input.size() - at, 1 + random() % 40);
       connection.Received(std::string_view(input).substr(at, size), 0);
       connection.Process([](const THttpRequestHead& head) { return "[" + head.Method + "]"; },
-                         [](int status) { return "[" + std::to_string(status) + "]"; });
+                         [](TLHTTPStatus status) { return "[" + std::to_string(HTTPStatusCode(status)) + "]"; });
       connection.Sent(connection.Output().size(), 0);
       at += size;
     }
     connection.PeerClosed();
     connection.Process([](const THttpRequestHead&) { return std::string("[]"); },
-                       [](int) { return std::string("[]"); });
+                       [](TLHTTPStatus) { return std::string("[]"); });
     connection.Sent(connection.Output().size(), 0);
     EXPECT_TRUE(connection.Finished()) << input;
   }

@@ -54,30 +54,25 @@ TEST_F(WebInterfaceTest, LoginComparesTheNameExactlyAndThePasswordByItsDigest) {
 TEST_F(WebInterfaceTest, WithCredentialsSetEveryPathAsksForThemFirst) {
   SetLogin("Admin", "secret");
   for (const char* path : {"/", "/favicon.ico", "/info", "/close", "/run", "/nowhere"}) {
-    TWebAnswer answer = Request(path, "", "Admin", "wrong");
+    TWebAnswer answer = Request(path, "", "", "");
     EXPECT_EQ(answer.Status, TLHTTPStatus::hsUnauthorized) << path;
-    EXPECT_FALSE(answer.HasBody) << path;
+    // What the browser shows after its login box was cancelled: the pages' own page.
+    EXPECT_THAT(answer.Body, HasSubstr("<header class=\"bar\">")) << path;
+    EXPECT_THAT(answer.Body, HasSubstr(HTMLEscape(sloginrequired.Str(), true))) << path;
+    EXPECT_THAT(answer.Body, HasSubstr("<a href=\"/\">Back to home page</a>")) << path;
     EXPECT_EQ(answer.Realm, "Zentrio Web Interface") << path;
   }
+  EXPECT_EQ(Request("/", "", "Admin", "wrong").Status, TLHTTPStatus::hsUnauthorized);
   EXPECT_TRUE(GuiCommands().Drain().empty());
   EXPECT_EQ(Request("/", "", "Admin", "secret").Status, TLHTTPStatus::hsOK);
-}
-
-TEST(WebDigestTest, SameDigestIgnoresLetterCaseAndNeedsEqualLength) {
-  EXPECT_TRUE(SameDigest("ABCDEF0123", "abcdef0123"));
-  EXPECT_TRUE(SameDigest("", ""));
-  EXPECT_FALSE(SameDigest("ABCDEF0123", "ABCDEF0124"));
-  EXPECT_FALSE(SameDigest("ABCDEF0123", "ABCDEF012"));
-  EXPECT_FALSE(SameDigest("", "A"));
-  // Only ASCII letters fold: "@" (0x40) and "`" (0x60) are not the same.
-  EXPECT_FALSE(SameDigest("@", "`"));
 }
 
 TEST_F(WebInterfaceTest, OnlyTheExactPathsAreRoutes) {
   for (const char* path : {"/Info", "/info/", "/%69nfo", "/screenshot.PNG", "/SCREENSHOT.jpg", "/index.html", "//"}) {
     TWebAnswer answer = Request(path);
     EXPECT_EQ(answer.Status, TLHTTPStatus::hsNotFound) << path;
-    EXPECT_FALSE(answer.HasBody) << path;
+    EXPECT_THAT(answer.Body, HasSubstr("There is no page at this address.")) << path;
+    EXPECT_THAT(answer.Body, HasSubstr("<a href=\"/\">Back to home page</a>")) << path;
   }
   TWebAnswer home = Request("/", "x=1");
   EXPECT_EQ(home.Status, TLHTTPStatus::hsOK);
@@ -148,10 +143,13 @@ TEST_F(WebInterfaceTest, PresetIsHandedOnOnlyWhenTheListingHasIt) {
   } cases[] = {
       {"name=Night+shift", "Requested &quot;Night shift&quot; preset to be started.", "Night shift"},
       {"name=Night%20shift", "Requested &quot;Night shift&quot; preset to be started.", "Night shift"},
-      {"name=night+shift", "Requested &quot;night shift&quot; preset to be started.", nullptr},
-      {"name=..%5C..%5CSettings", "Requested &quot;..\\..\\Settings&quot; preset to be started.", nullptr},
-      {"name=%5Bdefault%5D", "Requested &quot;[default]&quot; preset to be started.", nullptr},
-      {"name=", "Requested &quot;&quot; preset to be started.", nullptr},
+      {"name=night+shift", "There is no preset named &quot;night shift&quot;.", nullptr},
+      {"name=..%5C..%5CSettings", "There is no preset named &quot;..\\..\\Settings&quot;.", nullptr},
+      {"name=..%2FOUTSIDE", "There is no preset named &quot;../OUTSIDE&quot;.", nullptr},
+      {"name=%5Bdefault%5D", "There is no preset named &quot;[default]&quot;.", nullptr},
+      {"name=", "There is no preset named &quot;&quot;.", nullptr},
+      // Decoded bytes that are no UTF-8 text, and NUL, reach the page as U+FFFD.
+      {"name=%FF%00x", "There is no preset named &quot;\xEF\xBF\xBD\xEF\xBF\xBDx&quot;.", nullptr},
       {"", "Invalid query parameters!", nullptr},
   };
   for (const TCase& c : cases) {
@@ -172,22 +170,77 @@ TEST_F(WebInterfaceTest, CloseRendersItsMessageWithoutTheWayBackThenPosts) {
   EXPECT_EQ(GuiCommands().Drain(), (std::vector<TGuiCommand>{{TGuiCommandKind::CloseApplication, ""}}));
 }
 
-// A page of another site may make the browser ask for a command, and the browser says so: the
-// commands are refused then, while the pages and the program's own links still answer.
+// A page of another site (another port of this host included) may make the browser ask for a
+// command, and the browser says so: the commands are refused then, while the pages still answer.
 TEST_F(WebInterfaceTest, CommandsAskedForByAnotherSiteAreRefused) {
   AllowCommands(true);
-  const std::vector<std::pair<std::string, std::string>> foreign{{"Host", "127.0.0.1:8080"},
-                                                                 {"Origin", "http://evil.example"}};
-  const std::vector<std::pair<std::string, std::string>> own{{"Host", "127.0.0.1:8080"},
-                                                             {"Referer", "http://127.0.0.1:8080/"},
-                                                             {"Sec-Fetch-Site", "same-origin"}};
-  for (const char* path : {"/close", "/action", "/preset", "/run", "/kill"})
-    EXPECT_EQ(Request(path, "id=Shutdown", "", "", foreign).Status, TLHTTPStatus::hsForbidden) << path;
-  EXPECT_EQ(Request("/", "", "", "", foreign).Status, TLHTTPStatus::hsOK);
-  EXPECT_EQ(Request("/info", "", "", "", {{"Sec-Fetch-Site", "cross-site"}}).Status, TLHTTPStatus::hsOK);
+  using THeaders = std::vector<std::pair<std::string, std::string>>;
+  const THeaders foreign[] = {
+      {{"Origin", "http://evil.example"}},
+      {{"Sec-Fetch-Site", "same-site"}},  // an <img> on another port of 127.0.0.1
+      {{"Sec-Fetch-Site", "cross-site"}},
+      {{"Origin", "http://127.0.0.1:9090"}},
+      {{"Referer", "http://127.0.0.1:9090/page"}},
+      {{"Origin", "null"}},
+  };
+  for (const THeaders& headers : foreign) {
+    for (const char* path : {"/close", "/action", "/preset", "/run", "/kill"}) {
+      TWebAnswer answer = Request(path, "id=monitor_off", "", "", headers);
+      EXPECT_EQ(answer.Status, TLHTTPStatus::hsForbidden) << path << " " << headers[0].second;
+      EXPECT_THAT(answer.Body, HasSubstr(HTMLEscape(sfromanothersite.Str(), true))) << path;
+    }
+    EXPECT_EQ(Request("/", "", "", "", headers).Status, TLHTTPStatus::hsOK);
+    EXPECT_EQ(Request("/info", "", "", "", headers).Status, TLHTTPStatus::hsOK);
+  }
   EXPECT_TRUE(GuiCommands().Drain().empty());
-  EXPECT_EQ(Request("/close", "", "", "", own).Status, TLHTTPStatus::hsOK);
-  EXPECT_EQ(GuiCommands().Drain(), (std::vector<TGuiCommand>{{TGuiCommandKind::CloseApplication, ""}}));
+  const THeaders own[] = {
+      {},  // typed, or a client that is not a browser
+      {{"Sec-Fetch-Site", "same-origin"}, {"Origin", "http://evil.example"}},
+      {{"Sec-Fetch-Site", "none"}},
+      {{"Origin", "http://127.0.0.1:8080"}},
+      {{"Referer", "http://127.0.0.1:8080/processes"}},
+  };
+  for (const THeaders& headers : own) {
+    EXPECT_EQ(Request("/close", "", "", "", headers).Status, TLHTTPStatus::hsOK);
+    EXPECT_EQ(GuiCommands().Drain(), (std::vector<TGuiCommand>{{TGuiCommandKind::CloseApplication, ""}}));
+  }
+}
+
+// HEAD and every other method than GET change nothing: HEAD /close once closed the program.
+TEST_F(WebInterfaceTest, CommandsRunOnlyForGet) {
+  AllowCommands(true);
+  for (const char* method : {"HEAD", "POST"}) {
+    for (const char* path : {"/close", "/action", "/preset", "/run", "/kill"}) {
+      TWebAnswer answer = Request(path, "id=monitor_off&command=x&process=x", "", "", {}, method);
+      EXPECT_EQ(answer.Status, TLHTTPStatus::hsNotAllowed) << method << " " << path;
+      EXPECT_EQ(answer.Allow, "GET") << method << " " << path;
+    }
+    EXPECT_EQ(Request("/info", "", "", "", {}, method).Status, TLHTTPStatus::hsOK) << method;
+  }
+  EXPECT_TRUE(GuiCommands().Drain().empty());
+}
+
+// A name that rebinds to this machine reaches no page, and not even the login.
+TEST_F(WebInterfaceTest, OnlyHostsThatNameThisServerAreServed) {
+  SetLogin("Admin", "secret");
+  for (const char* host : {"rebind.example:8080", "a b c", "", "127.0.0.1:9090", "127.0.0.1", "testbox:8080"}) {
+    TWebAnswer answer = Request("/screenshot.png", "", "Admin", "secret", {{"Host", host}});
+    EXPECT_EQ(answer.Status, TLHTTPStatus::hsBadRequest) << host;
+    EXPECT_FALSE(answer.HasBody) << host;
+  }
+  EXPECT_EQ(Request("/", "", "Admin", "secret", {{"Host", "LOCALHOST:8080"}}).Status, TLHTTPStatus::hsOK);
+}
+
+TEST_F(WebInterfaceTest, RepeatedFailedLoginsFromOneAddressMustWait) {
+  SetLogin("Admin", "secret");
+  for (uint32_t i = 0; i < TLoginGuard::kFreeFailures; ++i)
+    EXPECT_EQ(Request("/", "", "Admin", "guess").Status, TLHTTPStatus::hsUnauthorized) << i;
+  // Now even the right password is not checked for a while.
+  TWebAnswer waiting = Request("/", "", "Admin", "secret");
+  EXPECT_EQ(waiting.Status, TLHTTPStatus::hsTooManyRequests);
+  EXPECT_EQ(waiting.RetryAfterSeconds, 1);
+  // Requests without credentials (a browser's first) count nothing, but wait as well.
+  EXPECT_EQ(Request("/", "").Status, TLHTTPStatus::hsTooManyRequests);
 }
 
 TEST_F(WebInterfaceTest, ProcessCommandsAreRefusedWhileNotAllowed) {
@@ -196,7 +249,7 @@ TEST_F(WebInterfaceTest, ProcessCommandsAreRefusedWhileNotAllowed) {
     for (const char* query : {"", "command=calc.exe", "process=explorer.exe", "command=&process="}) {
       TWebAnswer answer = Request(path, query);
       EXPECT_EQ(answer.Status, TLHTTPStatus::hsForbidden) << path << "?" << query;
-      EXPECT_FALSE(answer.HasBody) << path << "?" << query;
+      EXPECT_THAT(answer.Body, HasSubstr(HTMLEscape(scommandsnotallowed.Str(), true))) << path << "?" << query;
     }
   std::string processes = Request("/processes").Body;
   EXPECT_THAT(processes, HasSubstr("Running processes"));
@@ -226,6 +279,9 @@ TEST_F(WebInterfaceTest, ProcessCommandsWhenAllowed) {
   EXPECT_THAT(processes, HasSubstr("action=\"/run\""));
   EXPECT_THAT(processes, HasSubstr(">Run command</button>"));
   EXPECT_THAT(processes, HasSubstr(">Kill process</button>"));
+  // Each input has a visible label of its own.
+  EXPECT_THAT(processes, HasSubstr("<label for=\"command\">Command line</label>\n<input type=\"text\" id=\"command\""));
+  EXPECT_THAT(processes, HasSubstr("<label for=\"process\">Process name</label>\n<input type=\"text\" id=\"process\""));
 }
 
 TEST_F(WebInterfaceTest, InfoPageShowsUptimeLoadAndAccount) {
@@ -254,8 +310,10 @@ TEST_F(WebInterfaceTest, AFailingPageRaisesSoTheServerAnswersWithItsOwnPage) {
   TWebRequest request;
   request.Path = "/info";
   TWebResponse response;
+  request.Method = "GET";
+  request.Host = kOwnHost;
   EXPECT_THROW(Web->HandleRequest(request, response), ETemplateError);
-  EXPECT_EQ(response.ContentStream, nullptr);
+  EXPECT_FALSE(response.Body.has_value());
   EXPECT_EQ(Request("/nowhere").Status, TLHTTPStatus::hsNotFound);
   // The close command is posted only once its page was written.
   request.Path = "/close";
@@ -271,33 +329,6 @@ TEST_F(WebInterfaceTest, EscapeTemplateValueEscapesTextsOnly) {
   EXPECT_EQ(text, TTemplateValue("&lt;a href=&#39;x&#39;&gt;&quot;&amp;&quot;&lt;/a&gt;"));
   EXPECT_EQ(flag, TTemplateValue(true));
   EXPECT_EQ(number, TTemplateValue(5));
-}
-
-TEST(WebCrossSiteTest, CommandsFromAnotherSiteAreRecognised) {
-  struct TCase {
-    const char *host, *origin, *referer, *fetchSite;
-    bool crossSite;
-  } cases[] = {
-      {"127.0.0.1:8080", "", "", "", false},
-      {"127.0.0.1:8080", "http://127.0.0.1:8080", "", "same-origin", false},
-      {"127.0.0.1:8080", "", "http://127.0.0.1:8080/processes?x=1", "", false},
-      {"Box:8080", "http://box:8080", "", "", false},
-      {"box", "http://box:80", "", "", false},
-      {"box:443", "https://box", "", "", false},
-      {"127.0.0.1:8080", "", "", "none", false},
-      {"127.0.0.1:8080", "http://evil.example", "", "", true},
-      {"127.0.0.1:8080", "http://127.0.0.1:9090", "", "", true},
-      {"127.0.0.1:8080", "null", "", "", true},
-      {"127.0.0.1:8080", "", "http://evil.example/page", "", true},
-      {"127.0.0.1:8080", "", "http://127.0.0.1:8080.evil.example/", "", true},
-      {"127.0.0.1:8080", "", "", "cross-site", true},
-      {"127.0.0.1:8080", "http://127.0.0.1:8080", "", "cross-site", true},
-      {"", "http://127.0.0.1:8080", "", "", true},
-      {"127.0.0.1:8080", "", "about:blank", "", true},
-  };
-  for (const TCase& c : cases)
-    EXPECT_EQ(IsCrossSiteRequest(c.host, c.origin, c.referer, c.fetchSite), c.crossSite)
-        << c.host << " | " << c.origin << " | " << c.referer << " | " << c.fetchSite;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -62,8 +63,21 @@ TEST_F(WebInterfaceHttpTest, ServesThePagesAndRefusesWhatItMust) {
   EXPECT_EQ(Fetch("/run?command=cmd.exe").Status, 403);
   EXPECT_EQ(Fetch("/kill?process=explorer.exe").Status, 403);
 
-  THttpAnswer action = Fetch("/action?id=Monitor_Off", {"-X", "POST"});
+  // A command changes something only for GET.
+  THttpAnswer posted = Fetch("/action?id=Monitor_Off", {"-X", "POST"});
+  EXPECT_EQ(posted.Status, 405);
+  EXPECT_THAT(posted.Headers, HasSubstr("Allow: GET\r\n"));
+  EXPECT_EQ(Fetch("/close", {"-I"}).Status, 405);
+  EXPECT_TRUE(GuiCommands().Drain().empty());
+  // A name that only rebinds to this machine, and another site's request for a command.
+  std::string port = std::to_string(Web->Port());
+  EXPECT_EQ(Fetch("/screenshot.png", {"-H", "Host: rebind.example:" + port}).Status, 400);
+  EXPECT_EQ(Fetch("/close", {"-H", "Sec-Fetch-Site: same-site"}).Status, 403);
+  EXPECT_TRUE(GuiCommands().Drain().empty());
+
+  THttpAnswer action = Fetch("/action?id=Monitor_Off");
   EXPECT_EQ(action.Status, 200);
+  EXPECT_THAT(action.Headers, HasSubstr("X-Frame-Options: DENY\r\n"));
   EXPECT_THAT(action.Body, HasSubstr("Requested &quot;Turn the monitor off&quot; action to be executed."));
   EXPECT_EQ(GuiCommands().Drain(), (std::vector<TGuiCommand>{{TGuiCommandKind::RunQuickAction, "Monitor_Off"}}));
 
@@ -85,11 +99,11 @@ TEST_F(WebInterfaceHttpTest, CredentialsAreAskedForOnEveryPath) {
   Web->Start();
   ASSERT_TRUE(Web->Active());
   for (const char* path : {"/", "/favicon.ico", "/screenshot.png", "/close"}) {
-    THttpAnswer refused = Fetch(path, {"-u", "admin:pass:word"});
+    THttpAnswer refused = Fetch(path);
     EXPECT_EQ(refused.Status, 401) << path;
     EXPECT_THAT(refused.Headers, HasSubstr("WWW-Authenticate: Basic realm=\"Zentrio Web Interface\"")) << path;
-    EXPECT_EQ(Fetch(path).Status, 401) << path;
   }
+  EXPECT_EQ(Fetch("/close", {"-u", "admin:pass:word"}).Status, 401);
   EXPECT_TRUE(GuiCommands().Drain().empty());
   EXPECT_EQ(Fetch("/", {"-u", "Admin:pass:word"}).Status, 200);
 }
@@ -119,9 +133,20 @@ TEST_F(WebInterfaceHttpTest, ProcessCommandsRunAndKillWhenAllowed) {
     EXPECT_THAT(run.Body, HasSubstr("Command executed successfully."));
   }
   ASSERT_TRUE(WaitUntil([] { return IsProcessRunning("busy_loop.exe", 0); }));
-  EXPECT_THAT(Fetch("/processes").Body, HasSubstr("<li>busy_loop.exe</li>"));
+  // By name, each with its ID.
+  std::string page = Fetch("/processes").Body;
+  EXPECT_THAT(page, HasSubstr("<tr><td>busy_loop.exe</td><td>"));
+  std::vector<std::string> names;
+  for (size_t at = page.find("<tr><td>"); at != std::string::npos; at = page.find("<tr><td>", at + 1))
+    names.push_back(page.substr(at + 8, page.find("</td>", at) - at - 8));
+  EXPECT_GT(names.size(), 2u);
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end(),
+                             [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; }));
   EXPECT_THAT(Fetch("/kill?process=BUSY_LOOP.exe").Body, HasSubstr("Killed 2 processes."));
   EXPECT_THAT(Fetch("/kill?process=busy_loop.exe").Body, HasSubstr("No matching processes found!"));
+  EXPECT_THAT(Fetch("/run?command=" + quoted).Body, HasSubstr("Command executed successfully."));
+  ASSERT_TRUE(WaitUntil([] { return IsProcessRunning("busy_loop.exe", 0); }));
+  EXPECT_THAT(Fetch("/kill?process=busy_loop.exe").Body, HasSubstr("Killed 1 process."));
   EXPECT_THAT(Fetch("/run?command=no-such-program-anywhere.exe").Body, HasSubstr("Failed to execute command!"));
 }
 
@@ -166,8 +191,8 @@ TEST_F(WebInterfaceHttpTest, StopClosesAConnectionThatABrowserKeepsOpen) {
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   ASSERT_EQ(connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
   // One answered request keeps the connection open, as a browser's would stay.
-  const char request[] = "GET /nowhere HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-  ASSERT_EQ(send(client, request, int(sizeof request - 1), 0), int(sizeof request - 1));
+  std::string request = "GET /nowhere HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(Web->Port()) + "\r\n\r\n";
+  ASSERT_EQ(send(client, request.data(), int(request.size()), 0), int(request.size()));
   DWORD timeout = 30000;
   setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&timeout), sizeof timeout);
   std::string answer;

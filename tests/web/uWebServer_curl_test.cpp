@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
 
 #include "support/TempFolder.h"
 #include "web/ServedWebServer.h"
@@ -13,8 +12,7 @@
 namespace {
 
 bool Page(TWebRequest& request, TWebResponse& response) {
-  response.ContentStream = new std::istringstream("page of " + request.Path + " for " + request.Username);
-  response.FreeStream = true;
+  response.Body = "page of " + request.Path + " for " + request.Username;
   return true;
 }
 

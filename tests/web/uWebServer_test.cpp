@@ -5,15 +5,12 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
-#include <sstream>
 #include <vector>
 
 #include "support/TestHttpClient.h"
 #include "web/ServedWebServer.h"
 
 namespace {
-
-std::istream* Body(const std::string& text) { return new std::istringstream(text); }
 
 // Far more than the loopback socket buffers hold: the server has to wait until the client reads.
 constexpr size_t kLargeBodyBytes = 16 << 20;
@@ -41,38 +38,30 @@ protected:
     ++Handled;
     const std::string& path = request.Path;
     if (path == "/page") {
-      response.ContentStream = Body("hello");
-      response.FreeStream = true;
+      response.Body = "hello";
     } else if (path == "/text") {
-      static std::istringstream shared;  // not the response's: it stays the caller's
-      shared.str("plain");
-      shared.clear();
-      response.ContentStream = &shared;
+      response.Body = "plain";
       response.ContentType = "text/plain";
       response.Charset = "";
       response.NoCache = false;
     } else if (path == "/login") {
       response.Status = TLHTTPStatus::hsUnauthorized;
       response.Realm = "K\xC3\xB6ln Web Interface";
-      response.ContentStream = Body("secret body");
-      response.FreeStream = true;
+      response.Body = "own login page";
     } else if (path == "/missing") {
       response.Status = TLHTTPStatus::hsNotFound;
-      response.ContentStream = Body("secret body");
-      response.FreeStream = true;
+      response.Body = "own missing page";
     } else if (path == "/redirect") {
       response.Status = TLHTTPStatus::hsFound;
       response.Location = "/page\r\nSet-Cookie: x=1";
     } else if (path == "/fail") {
       throw Exception("C:\\secret\\path.html failed");
     } else if (path == "/echo") {
-      response.ContentStream = Body(request.Method + " " + path + " ?" + request.GetQueryString() + " u=" +
+      response.Body = request.Method + " " + path + " ?" + request.GetQueryString() + " u=" +
                                     request.Username + " p=" + request.Password + " id=" +
-                                    request.GetParameters().at("id"));
-      response.FreeStream = true;
+                                    request.GetParameters().at("id");
     } else if (path == "/large") {
-      response.ContentStream = Body(std::string(kLargeBodyBytes, 'x'));
-      response.FreeStream = true;
+      response.Body = std::string(kLargeBodyBytes, 'x');
     } else if (path == "/unhandled") {
       return false;
     }
@@ -99,6 +88,10 @@ TEST_F(WebServer, AnswersWithTheHeadersOfThePage) {
   EXPECT_EQ(answer.Header("Server"), "");
   EXPECT_EQ(answer.Header("Date").size(), 29u) << answer.Head;
   EXPECT_EQ(answer.Header("Date").substr(25), " GMT");
+  EXPECT_EQ(answer.Header("X-Frame-Options"), "DENY");
+  EXPECT_NE(answer.Header("Content-Security-Policy").find("frame-ancestors 'none'"), std::string::npos);
+  EXPECT_EQ(answer.Header("X-Content-Type-Options"), "nosniff");
+  EXPECT_EQ(answer.Header("Referrer-Policy"), "same-origin");
 
   answer = Ask(*client, "/text");  // the same connection: kept alive
   EXPECT_EQ(answer.Body, "plain");
@@ -165,7 +158,8 @@ TEST_F(WebServer, RequestTextReachesTheHandlerAsSent) {
   EXPECT_EQ(answer.Body, "GET /echo ?id=1 u= p= id=1");
 }
 
-TEST_F(WebServer, StatusPagesReplaceTheBodyAndKeepTheExtraHeaders) {
+// A handler's own page for an error status is sent with it; without one the server's page is.
+TEST_F(WebServer, StatusPagesKeepTheExtraHeaders) {
   Start();
   auto client = Connect();
   TTestAnswer answer = Ask(*client, "/login");
@@ -173,15 +167,14 @@ TEST_F(WebServer, StatusPagesReplaceTheBodyAndKeepTheExtraHeaders) {
   EXPECT_EQ(answer.Header("WWW-Authenticate"), "Basic realm=\"K??ln Web Interface\", charset=\"UTF-8\"");
   EXPECT_EQ(answer.Header("Cache-Control"), "no-cache, no-store, must-revalidate");
   EXPECT_EQ(answer.Header("Pragma"), "no-cache");
-  EXPECT_NE(answer.Body.find("401 Unauthorized"), std::string::npos);
-  EXPECT_EQ(answer.Body.find("secret"), std::string::npos);
+  EXPECT_EQ(answer.Body, "own login page");
 
-  for (const char* target : {"/missing", "/nostream"}) {
-    answer = Ask(*client, target);
-    EXPECT_EQ(answer.Status, 404) << target;
-    EXPECT_NE(answer.Body.find("404 Not Found"), std::string::npos) << target;
-    EXPECT_EQ(answer.Body.find("secret"), std::string::npos) << target;
-  }
+  answer = Ask(*client, "/missing");
+  EXPECT_EQ(answer.Status, 404);
+  EXPECT_EQ(answer.Body, "own missing page");
+  answer = Ask(*client, "/nostream");
+  EXPECT_EQ(answer.Status, 404);
+  EXPECT_NE(answer.Body.find("404 Not Found"), std::string::npos);
 
   answer = Ask(*client, "/redirect");
   EXPECT_EQ(answer.Status, 302);

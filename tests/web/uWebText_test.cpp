@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "web/uWebServer.h"
+#include "web/uWebRequest.h"
+#include "web/uWebText.h"
 
 TEST(WebText, HTMLEscapeDoesNotEscapeAnEntityTwice) {
   EXPECT_EQ(HTMLEscape("a&b<c>\"d'", false), "a&amp;b&lt;c&gt;\"d'");
@@ -23,6 +24,30 @@ TEST(WebText, URLDecode) {
       {"%g1", "\x01"},        {"", ""},                {"++", "  "},
   };
   for (const auto& c : cases) EXPECT_EQ(URLDecode(c.Text), c.Decoded) << c.Text;
+}
+
+TEST(WebText, DecodedTextThatIsNoUTF8OrHoldsNulBecomesReplacementCharacters) {
+  const std::string bad = "\xEF\xBF\xBD";
+  struct TCase {
+    std::string Text, Valid;
+  } cases[] = {
+      {"plain", "plain"},
+      {"K\xC3\xB6ln \xE2\x82\xAC \xF0\x9F\x98\x80", "K\xC3\xB6ln \xE2\x82\xAC \xF0\x9F\x98\x80"},
+      {std::string("a\0b", 3), "a" + bad + "b"},
+      {"\xFF", bad},
+      {"\xC3", bad},                         // cut short
+      {"\xC3(", bad + "("},
+      {"\xC0\xAF", bad + bad},              // an overlong "/"
+      {"\xE0\x80\xAF", bad + bad + bad},
+      {"\xED\xA0\x80", bad + bad + bad},   // a surrogate
+      {"\xF4\x90\x80\x80", bad + bad + bad + bad},  // above U+10FFFF
+      {"\xEF\xBF\xBD", bad},               // the replacement character itself stays
+  };
+  for (const auto& c : cases) EXPECT_EQ(ValidUTF8Text(c.Text), c.Valid) << c.Text;
+  // The query parameters are made of such text only.
+  TWebParameters parameters("name=%FF%00&%C0=x");
+  EXPECT_EQ(parameters.at("name"), bad + bad);
+  EXPECT_EQ(parameters.at(bad), "x");
 }
 
 TEST(WebText, Prefixes) {
