@@ -437,7 +437,7 @@ TEST_F(MainFormCommandsTest, NewProjectEmptiesTheListsAndKeepsTheLogicAndThePres
   Form->NewProject();
   EXPECT_FALSE(Planner->IsActive());
   EXPECT_EQ(Status(), "Ready");
-  EXPECT_EQ(Form->TrayIcon.Hint(), RestingHint("Ready"));
+  EXPECT_EQ(Form->TrayIcon.Hint(), "Ready");
   EXPECT_EQ(Form->EventRowCount(), 0);
   EXPECT_TRUE(Form->Panel_AddEvent.Visible());
   EXPECT_TRUE(Form->Panel_AddAction.Visible());
