@@ -62,8 +62,8 @@ public:
   void AddAction(TRowInsertPosition position);
   void EditEvent();
   void EditAction();
-  void RemoveSelectedEvent();
-  void RemoveSelectedAction();
+  void RemoveSelectedEvent() { LV_Events.DeleteItem(LV_Events.Selected()); }
+  void RemoveSelectedAction() { LV_Actions.DeleteItem(LV_Actions.Selected()); }
   void MoveEventUp();
   void MoveEventDown();
   void MoveActionUp();
@@ -71,7 +71,7 @@ public:
 
   // Both lists in the window's font, or one point larger.
   void ApplyTablesFontSize(bool increase);
-  // The status bar's text and the tray hint (the program's name and the text when Hint is empty).
+  // The status bar's text and the tray hint (the text itself when Hint is empty).
   void SetStatus(const std::string& text, const std::string& hint);
   // "Ready": the state of a new window and of a new project.
   void ShowReadyStatus();
@@ -176,8 +176,10 @@ protected:
 private:
   // A row just added or edited is selected, and the list that holds it takes the keyboard focus.
   void SelectNewRow(TListView& list, int row);
-  // Each list's "Click here to add" panel shows exactly while the list is empty.
-  void UpdatePlaceholders();
+  // The first row added to a list hides its "Click here to add" panel; removing rows never shows
+  // it again, only New Project does.
+  void HideAddEventPanel();
+  void HideAddActionPanel();
   class TListsLayout;
 
   void CreateControls();

@@ -60,6 +60,10 @@ void TForm_Main::NewProject() {
   Application().ProcessMessages();
   SetEvents({});
   SetActions({});
+  Panel_AddEvent.SetVisible(true);
+  Panel_AddAction.SetVisible(true);
+  // The layout places the shown panels inside their lists.
+  Relayout();
   ShowReadyStatus();
 }
 

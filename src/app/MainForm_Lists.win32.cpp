@@ -2,7 +2,6 @@
 #include "app/MainForm.win32.h"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/ItemsForm.win32.h"
@@ -55,14 +54,14 @@ void TForm_Main::SelectLogic(TZeLogic logic) {
 int TForm_Main::AddEventRow(const TZeEventObject* item, int index) {
   if (!item) return -1;
   int row = LV_Events.InsertItem(index, RowTexts(*item));
-  UpdatePlaceholders();
+  HideAddEventPanel();
   return row;
 }
 
 int TForm_Main::AddActionRow(const TZeActionObject* item, int index) {
   if (!item) return -1;
   int row = LV_Actions.InsertItem(index, RowTexts(*item));
-  UpdatePlaceholders();
+  HideAddActionPanel();
   return row;
 }
 
@@ -93,7 +92,6 @@ void TForm_Main::SetEvents(const TZeEvents& events) {
   LV_Events.Clear();
   for (const auto& event : events) AddEventRow(event.get(), -1);
   LV_Events.EndUpdate();
-  UpdatePlaceholders();
 }
 
 void TForm_Main::SetActions(const TZeActions& actions) {
@@ -101,7 +99,6 @@ void TForm_Main::SetActions(const TZeActions& actions) {
   LV_Actions.Clear();
   for (const auto& action : actions) AddActionRow(action.get(), -1);
   LV_Actions.EndUpdate();
-  UpdatePlaceholders();
 }
 
 void TForm_Main::AddEvent(TRowInsertPosition position) {
@@ -144,26 +141,12 @@ void TForm_Main::EditAction() {
   SelectNewRow(LV_Actions, row);
 }
 
-void TForm_Main::RemoveSelectedEvent() {
-  LV_Events.DeleteItem(LV_Events.Selected());
-  UpdatePlaceholders();
+void TForm_Main::HideAddEventPanel() {
+  if (Panel_AddEvent.Visible()) Panel_AddEvent.SetVisible(false);
 }
 
-void TForm_Main::RemoveSelectedAction() {
-  LV_Actions.DeleteItem(LV_Actions.Selected());
-  UpdatePlaceholders();
-}
-
-void TForm_Main::UpdatePlaceholders() {
-  bool changed = false;
-  for (auto [panel, list] : {std::pair{&Panel_AddEvent, &LV_Events}, std::pair{&Panel_AddAction, &LV_Actions}}) {
-    bool empty = list->ItemCount() == 0;
-    if (panel->Visible() == empty) continue;
-    panel->SetVisible(empty);
-    changed = true;
-  }
-  // A shown panel is placed inside its list by the layout.
-  if (changed) Relayout();
+void TForm_Main::HideAddActionPanel() {
+  if (Panel_AddAction.Visible()) Panel_AddAction.SetVisible(false);
 }
 
 void TForm_Main::SelectNewRow(TListView& list, int row) {

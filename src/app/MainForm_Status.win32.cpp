@@ -89,8 +89,7 @@ void TForm_Main::ShowBalloon(const std::string& title, const std::string& text, 
 
 void TForm_Main::SetStatus(const std::string& text, const std::string& hint) {
   StatusBar.SetPanelText(2, text);
-  // Without a hint of its own the tray tip names the program above the state it is in.
-  TrayIcon.SetHint(hint.empty() ? Application().Title() + "\r\n" + text : hint);
+  TrayIcon.SetHint(hint.empty() ? text : hint);
 }
 
 void TForm_Main::ShowReadyStatus() { SetStatus(msg_status_ready, ""); }

@@ -6,16 +6,11 @@
 #include "app/uTranslationKit.h"
 #include "lib/Files.h"
 #include "lib/POFile.h"
-#include "lib/ResourceStrings.h"
 #include "lib/SysUtils.h"
 
 TLanguages LanguageManager;
 
 namespace {
-
-constexpr TResourceString slanguageoriginal{"ulanguages.slanguageoriginal", "Original (English)"};
-constexpr TResourceString slanguageautodetect{"ulanguages.slanguageautodetect", "Autodetect"};
-constexpr TResourceString slanguagehowtotranslate{"ulanguages.slanguagehowtotranslate", "How to translate?"};
 
 constexpr char kDefault[] = "DEFAULT";
 constexpr char kAutomatic[] = "AUTOMATIC";
@@ -211,21 +206,17 @@ std::vector<TLanguageMenuItem> TLanguages::MenuItems() {
     if (!item.Checked && !flag.empty() && FileExists(flag)) item.FlagFileName = flag;
     items.push_back(std::move(item));
   };
-  // The way back to the untranslated program keeps its English name beside the translation, so
-  // that it can be found whatever language the menu is in; the languages' own names are not
-  // translated.
-  std::string original = slanguageoriginal.Str();
-  if (original != slanguageoriginal.DesignedText()) original += " - " + std::string(slanguageoriginal.DesignedText());
-  addLanguage(original, kDefault, "");
+  // Fixed texts: the names of the languages are not translated.
+  addLanguage("Original (English)", kDefault, "");
   if (!FLanguages.empty()) {
-    addLanguage(slanguageautodetect, kAutomatic, "");
+    addLanguage("Autodetect", kAutomatic, "");
     items.push_back({.Caption = "-"});
     for (const TLanguageInfo& language : FLanguages)
       addLanguage(GetDisplayName(language), language.Code, language.FlagFileName);
   }
   if (OnHowToTranslate) {
     items.push_back({.Caption = "-"});
-    items.push_back({.Caption = slanguagehowtotranslate, .HowToTranslate = true});
+    items.push_back({.Caption = "How to translate?", .HowToTranslate = true});
   }
   return items;
 }

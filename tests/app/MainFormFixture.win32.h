@@ -39,9 +39,8 @@ public:
 
 class MainFormTest : public testing::Test {
 protected:
-  MainFormTest() : FTitle(Application().Title()) {
+  MainFormTest() {
     Application().Initialize();
-    Application().SetTitle("Zentrio");
     UseStorageFolder(Storage.Path());
     CreatePlanner();
     RegisterEventTypes();
@@ -52,11 +51,7 @@ protected:
     Items.reset();
     FreePlanner();
     DropQuitRequest();
-    Application().SetTitle(FTitle);
   }
-
-  // The tray tip of a window at rest: the program's name above its state.
-  static std::string RestingHint(const std::string& status) { return "Zentrio\r\n" + status; }
 
   TForm_Main& CreateForm() {
     if (!Items) Items = std::make_unique<TForm_Items>();
@@ -136,7 +131,6 @@ protected:
   }
   std::string Status() const { return StatusBarText(Form->StatusBar.Handle(), 2); }
 
-  std::string FTitle;  // the application's, put back after the test
   TDefaultAppSettings Settings;
   TTempFolder Storage;
   TFakeDialogs Dialogs;

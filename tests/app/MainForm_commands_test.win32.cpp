@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MainFormFixture.win32.h"
@@ -432,15 +433,22 @@ TEST_F(MainFormCommandsTest, NewProjectEmptiesTheListsAndKeepsTheLogicAndThePres
   CreateForm().Show();
   MakePreset("Work");
   Form->SelectLogic(zelOR);
-  SetCountdown(3600);
+  SetCountdownAndLock(3600);
   Form->Dispatcher().Start(sfQuiet);
+  // The panels, hidden since the first rows, are placed in the lists as they are now.
+  Form->SetBounds({40, 40, 900, 600});
   Form->NewProject();
   EXPECT_FALSE(Planner->IsActive());
   EXPECT_EQ(Status(), "Ready");
-  EXPECT_EQ(Form->TrayIcon.Hint(), RestingHint("Ready"));
+  EXPECT_EQ(Form->TrayIcon.Hint(), "Ready");
   EXPECT_EQ(Form->EventRowCount(), 0);
-  EXPECT_TRUE(Form->Panel_AddEvent.Visible());
-  EXPECT_TRUE(Form->Panel_AddAction.Visible());
+  EXPECT_EQ(Form->ActionRowCount(), 0);
+  for (auto [panel, list] : {std::pair{&Form->Panel_AddEvent, &Form->LV_Events},
+                             std::pair{&Form->Panel_AddAction, &Form->LV_Actions}}) {
+    EXPECT_TRUE(panel->Visible());
+    EXPECT_EQ(panel->Bounds().Left, 0);
+    EXPECT_EQ(panel->Bounds().Width, list->ClientSize().Width);
+  }
   EXPECT_EQ(Form->GetSelectedLogic(), zelOR);
   EXPECT_EQ(CurrentPresetName, "Work");
 }

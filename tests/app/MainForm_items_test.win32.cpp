@@ -85,7 +85,7 @@ TEST_F(MainFormItemsTest, AddingACountdownThroughTheDialogAndRunningIt) {
 
   PressKey(events, VK_F6);
   EXPECT_EQ(Status(), "Stopped");
-  EXPECT_EQ(Form->TrayIcon.Hint(), RestingHint("Stopped"));
+  EXPECT_EQ(Form->TrayIcon.Hint(), "Stopped");
   EXPECT_EQ(Rows(Form->LV_Events), "Countdown|Wait 1:00:00|/Countdown|Wait 0:00:05|");
 }
 

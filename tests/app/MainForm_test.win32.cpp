@@ -25,7 +25,7 @@ TEST_F(MainFormTest, ANewWindowOffersTheEmptyConfiguration) {
   EXPECT_TRUE(Form->GetEvents().empty());
   EXPECT_TRUE(Form->GetActions().empty());
   EXPECT_EQ(Status(), "Ready");
-  EXPECT_EQ(Form->TrayIcon.Hint(), RestingHint("Ready"));
+  EXPECT_EQ(Form->TrayIcon.Hint(), "Ready");
   EXPECT_EQ(Form->ToolBar_Main.ButtonAction(2).Name(), "Action_StartEvents");
   EXPECT_TRUE(Form->MI_TrayStart->IsDefault());
 }
@@ -87,15 +87,14 @@ TEST_F(MainFormTest, RowsHoldWhatRebuildsTheItems) {
   ASSERT_EQ(actionsAgain.size(), 2u);
   EXPECT_EQ(actionsAgain[1]->GetSettingsString(), actions[1]->GetSettingsString());
 
-  // Remove All empties the list, which offers to add an event again.
+  // Remove All empties the list; the placeholder stays hidden, in either list.
   Form->LV_Events.SetFocus();
   PressKey(Form->LV_Events.Handle(), VK_DELETE, true);
   EXPECT_EQ(Form->EventRowCount(), 0);
-  EXPECT_TRUE(Form->Panel_AddEvent.Visible());
-  EXPECT_FALSE(Form->Panel_AddAction.Visible());
+  EXPECT_FALSE(Form->Panel_AddEvent.Visible());
   Form->SetActions({});
   EXPECT_EQ(Form->ActionRowCount(), 0);
-  EXPECT_TRUE(Form->Panel_AddAction.Visible());
+  EXPECT_FALSE(Form->Panel_AddAction.Visible());
 }
 
 TEST_F(MainFormTest, SelectLogicFindsTheLineThatCarriesIt) {
@@ -141,14 +140,13 @@ TEST_F(MainFormTest, ListKeysMoveAndRemoveTheSelectedRow) {
     EXPECT_EQ(order(), step.order) << step.key;
     EXPECT_EQ(Form->LV_Events.Selected(), step.selected) << step.key;
   }
-  // Removing the last row brings back the hint that offers to add one.
-  EXPECT_FALSE(Form->Panel_AddEvent.Visible());
+  // Removing the last row does not bring the placeholder back; only New Project does.
   for (int i = 0; i < 2; ++i) {
     SelectListViewItem(Form->LV_Events, 0, true);
     PressKey(list, VK_DELETE);
   }
   EXPECT_EQ(Form->EventRowCount(), 0);
-  EXPECT_TRUE(Form->Panel_AddEvent.Visible());
+  EXPECT_FALSE(Form->Panel_AddEvent.Visible());
 }
 
 TEST_F(MainFormTest, TheListMenuOffersWhatTheSelectionAllows) {
@@ -200,7 +198,7 @@ TEST_F(MainFormTest, StartShowsTheRunAndStopEndsIt) {
   PressKey(list, VK_F6);
   EXPECT_FALSE(Planner->IsActive());
   EXPECT_EQ(Status(), "Stopped");
-  EXPECT_EQ(Form->TrayIcon.Hint(), RestingHint("Stopped"));
+  EXPECT_EQ(Form->TrayIcon.Hint(), "Stopped");
   EXPECT_EQ(ListText(list, 0, 2), "");
   EXPECT_FALSE(KeepAwakeActive());
   EXPECT_TRUE(IsWindowEnabled(Form->CB_Logic.Handle()));
@@ -232,7 +230,7 @@ TEST_F(MainFormTest, AFinishedRunKeepsTheActionStatusesAndLetsTheComputerSleep) 
     EXPECT_FALSE(KeepAwakeActive()) << c.now;
     EXPECT_EQ(ListText(Form->LV_Actions.Handle(), 0, 2), "Finished");
     EXPECT_EQ(ListText(Form->LV_Events.Handle(), 0, 2), "");
-    EXPECT_EQ(Form->TrayIcon.Hint(), RestingHint("Finished"));
+    EXPECT_EQ(Form->TrayIcon.Hint(), "Finished");
     EXPECT_EQ(Tray.Balloons, c.shown) << c.now << c.balloons;
   }
   EXPECT_EQ(Power.Calls.size(), 3u);
@@ -253,7 +251,7 @@ TEST_F(MainFormTest, ARunInWhichAnActionFailedSaysSoInTheStatusBarTheTrayAndTheB
   ASSERT_TRUE(PumpUntil([&] { return Status() == failed; })) << Status();
   EXPECT_EQ(ListText(Form->LV_Actions.Handle(), 0, 2).substr(0, 7), "Error: ");
   EXPECT_EQ(ListText(Form->LV_Actions.Handle(), 1, 2), "Finished");
-  EXPECT_EQ(Form->TrayIcon.Hint(), RestingHint(failed));
+  EXPECT_EQ(Form->TrayIcon.Hint(), failed);
   EXPECT_EQ(Tray.Balloons, (std::vector<std::string>{failed}));
 }
 

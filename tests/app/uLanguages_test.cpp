@@ -193,24 +193,19 @@ TEST_F(LanguagesTest, MenuWithoutCatalogs) {
   EXPECT_TRUE(howTo);
 }
 
-// The menu's own items are in the program's language; the way back to English keeps its English
-// name too, so that it is found in any language.
-TEST_F(LanguagesTest, TheMenusOwnItemsAreTranslated) {
-  SetResourceStringTranslator([](std::string_view name, std::string_view) -> std::string {
-    if (name == "ulanguages.slanguageoriginal") return "Original (Englisch)";
-    if (name == "ulanguages.slanguageautodetect") return "Automatisch erkennen";
-    if (name == "ulanguages.slanguagehowtotranslate") return "Wie übersetzen?";
-    return "";
-  });
+// The menu's own items are fixed English texts: a translation that replaces every text it is
+// asked for leaves them as they are, so the way back to English reads the same in any language.
+TEST_F(LanguagesTest, TheMenusOwnItemsStayAsGivenUnderATranslation) {
+  SetResourceStringTranslator([](std::string_view, std::string_view text) { return "[" + std::string(text) + "]"; });
   Languages.OnHowToTranslate = [] {};
   WriteCatalog("zentrio.de.po", "Hallo");
   Languages.Scan(Dir(), Folder / "Flags");
   std::vector<TLanguageMenuItem> items = Languages.MenuItems();
   SetResourceStringTranslator(nullptr);
   ASSERT_EQ(items.size(), 6u);
-  EXPECT_EQ(items[0].Caption, "Original (Englisch) - Original (English)");
-  EXPECT_EQ(items[1].Caption, "Automatisch erkennen");
-  EXPECT_EQ(items[5].Caption, "Wie übersetzen?");
+  EXPECT_EQ(items[0].Caption, "Original (English)");
+  EXPECT_EQ(items[1].Caption, "Autodetect");
+  EXPECT_EQ(items[5].Caption, "How to translate?");
 }
 
 }  // namespace
