@@ -171,6 +171,8 @@ void TForm_Items::LoadFirstSettings(TFrame& frame) {
 void TForm_Items::FrameListChanged() {
   Label_NoConfiguration.SetVisible(!FrameList->HasCurrent());
   SetAcceptFiles(FrameList->CanDropFiles());
+  // A frame wider or higher than the frames shown before widens the dialog, never cuts its texts.
+  GrowToLayout();
 }
 
 int TForm_Items::SelectedIndex() const {

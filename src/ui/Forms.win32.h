@@ -38,6 +38,9 @@ public:
   // Gives the form its designed size and first position now, as its first Show would; bounds
   // set afterwards are kept by that Show (a restored placement).
   void EnsurePlaced();
+  // A placed form whose layout has come to need more room than it has (a frame shown in it)
+  // grows to it, staying on its monitor's work area, and its minimum width grows with it.
+  void GrowToLayout();
   // Shows the form; OnShow runs once it is visible.
   void Show();
   void Hide();
@@ -121,6 +124,10 @@ public:
   void SetHost(TWnd* host);
   TWnd* Host() const { return Parent(); }
 };
+
+// The bounds moved into the work area of the monitor they mostly lie on, and cut to its size
+// where they are larger: a stored or scaled placement never leaves a window's edge out of reach.
+TRect FitIntoWorkArea(const TRect& bounds);
 
 // The top-level form a window belongs to, or nullptr.
 TForm* ParentForm(TWnd* window);

@@ -502,6 +502,12 @@ TRect TGroupBox::ContentRect() {
 
 TSize TGroupBox::IdealSize(int dpi) {
   TSize inner = Layout() ? Layout()->IdealSize(dpi) : TSize{};
+  // A child that fills the box (a frame shown in it) needs its own room too.
+  for (TWnd* child : Children())
+    if (child->AlignClient() && child->Visible()) {
+      TSize ideal = child->IdealSize(dpi);
+      inner = {std::max(inner.Width, ideal.Width), std::max(inner.Height, ideal.Height)};
+    }
   TSize text = TextSize(Text());
   return {std::max(inner.Width, text.Width + ScaleToDpi(8, dpi)) + 2 * ScaleToDpi(8, dpi),
           inner.Height + text.Height + ScaleToDpi(12, dpi)};

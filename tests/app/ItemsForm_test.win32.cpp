@@ -6,13 +6,17 @@
 #include <memory>
 
 #include "app/ItemsForm.win32.h"
+#include "app/uTranslationKit.h"
 #include "core/uActionRegistry.h"
 #include "core/uEventRegistry.h"
 #include "frames/FrameControls.win32.h"
+#include "support/HelperPrograms.h"
 #include "ui/ComCtrls.win32.h"
 #include "ui/FormTexts.h"
 #include "ui/TabOrder.win32.h"
+#include "ui/TextFit.win32.h"
 #include "ui/UiTestSupport.win32.h"
+#include "ui/WindowPicture.win32.h"
 
 namespace {
 
@@ -291,21 +295,44 @@ void ExpectTidy(HWND window, const std::string& where) {
   }
 }
 
-TEST_F(TItemsFormTest, EveryFrameFitsTheDialogWithoutOverlapsAtEachDpi) {
-  auto checkAll = [&](const std::string& dpi) {
-    ForEachType([&](const std::string& name) { ExpectTidy(Form->Handle(), name + " at " + dpi); });
-  };
-  ShowModalAndThen(*Form, [&] {
-    int dpi = Form->Dpi();
-    checkAll(IntToStr(dpi));
-    RECT window;
-    GetWindowRect(Form->Handle(), &window);
-    RECT doubled{window.left, window.top, window.left + 2 * (window.right - window.left),
-                 window.top + 2 * (window.bottom - window.top)};
-    SendMessageW(Form->Handle(), WM_DPICHANGED, MAKEWPARAM(2 * dpi, 2 * dpi), reinterpret_cast<LPARAM>(&doubled));
-    checkAll(IntToStr(2 * dpi));
-    Form->SetModalResult(mrCancel);
-  });
+// The shipped catalog, from the Languages folder beside the program.
+std::string ShippedCatalog(const std::string& code) {
+  std::string program = ProgramPath();
+  return program.substr(0, program.find_last_of('\\') + 1) + "Languages\\zentrio." + code + ".po";
+}
+
+// Every frame at 96 DPI and at 144 (reached as a move to a monitor of that DPI), in English and in
+// the shipped German: each control inside its container, clear of its neighbours, and showing
+// its whole text.
+TEST_F(TItemsFormTest, EveryFrameFitsTheDialogAndShowsItsWholeTextsAtEachDpiAndLanguage) {
+  struct TEnglishAfterwards {
+    ~TEnglishAfterwards() { ClearTranslation(); }
+  } english;
+  for (std::string language : {"en", "de"}) {
+    if (language == "de") SetTranslation(ShippedCatalog("de"));
+    // Made anew, so that the window and its frames are built in the language.
+    Form = std::make_unique<TForm_Items>();
+    Form->SetupAddAction();
+    ShowModalAndThen(*Form, [&] {
+      for (int dpi : {96, 144}) {
+        if (Form->Dpi() != dpi) {
+          RECT window;
+          GetWindowRect(Form->Handle(), &window);
+          RECT scaled{window.left, window.top, window.left + MulDiv(window.right - window.left, dpi, Form->Dpi()),
+                      window.top + MulDiv(window.bottom - window.top, dpi, Form->Dpi())};
+          SendMessageW(Form->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&scaled));
+        }
+        int shot = 0;
+        ForEachType([&](const std::string& name) {
+          std::string where = name + " at " + IntToStr(dpi) + " DPI in " + language;
+          ExpectTidy(Form->Handle(), where);
+          ExpectTextsFit(Form->Handle(), where);
+          SaveWindowPictureIfAsked(Form->Handle(), "items-" + language + "-" + IntToStr(dpi) + "-" + IntToStr(++shot));
+        });
+      }
+      Form->SetModalResult(mrCancel);
+    });
+  }
 }
 
 TEST_F(TItemsFormTest, DialogTextsGoThroughTheFormTextPaths) {
