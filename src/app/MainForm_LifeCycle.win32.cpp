@@ -16,7 +16,9 @@ void TForm_Main::RestoreWindowPlacement() {
   if (MainPosX > 0 && MainPosY > 0) {
     EnsurePlaced();
     TRect bounds = Bounds();
-    SetBounds({MainPosX, MainPosY, MainWidth > 0 ? MainWidth : bounds.Width, MainHeight > 0 ? MainHeight : bounds.Height});
+    // Stored at another DPI or on another screen, a placement may reach beyond this one's work area.
+    SetBounds(FitIntoWorkArea(
+        {MainPosX, MainPosY, MainWidth > 0 ? MainWidth : bounds.Width, MainHeight > 0 ? MainHeight : bounds.Height}));
   }
   for (auto [text, list] : ColumnWidthSettings()) {
     TIntegerArray widths = TextToIntegerArray(*text);

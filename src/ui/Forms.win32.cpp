@@ -472,6 +472,9 @@ LRESULT TForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         if (OnWindowStateChange && FReportState) OnWindowStateChange();
       }
       if (OnResize && state != TWindowState::Minimized) OnResize();
+      // Controls that moved or grew keep what they painted before (a list's header and rows, a
+      // status bar's size grip) in places they no longer cover: everything is drawn afresh.
+      if (state != TWindowState::Minimized) RedrawWindow(Handle(), nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
       return 0;
     }
     case WM_DPICHANGED: {
