@@ -294,6 +294,16 @@ void TForm::Hide() {
   if (wasVisible && OnHide) OnHide();
 }
 
+void TForm::LeaveScreen() {
+  if (!IsWindowVisible(Handle())) return;
+  RECT rect;
+  GetWindowRect(Handle(), &rect);
+  SetWindowLongW(Handle(), GWL_STYLE, GetWindowLongW(Handle(), GWL_STYLE) & ~WS_VISIBLE);
+  // The windows beneath paint over it (moving it off the monitors would be a hide under Wine).
+  RedrawWindow(GetDesktopWindow(), &rect, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  if (OnHide) OnHide();
+}
+
 int TForm::ShowModal() {
   if (FModal) throw Exception("The form " + Name() + " is shown modally already");
   HWND previous = GetActiveWindow();
@@ -343,8 +353,12 @@ void TForm::Close() {
     SetWindowState(TWindowState::Minimized);
     return;
   }
-  Hide();
-  if (Application().MainForm() == this) Application().Terminate();
+  if (Application().MainForm() != this) {
+    Hide();
+    return;
+  }
+  LeaveScreen();
+  Application().Terminate();
 }
 
 void TForm::SetTopMost(bool topMost) {

@@ -44,6 +44,11 @@ public:
   // Shows the form; OnShow runs once it is visible.
   void Show();
   void Hide();
+  // The end of the program's main form on the screen: it is marked hidden without the window
+  // system's hide, which Wine, for a window that expects a window manager and finds none, holds
+  // for two seconds with the window frozen in view, and the windows beneath paint over it. It is
+  // destroyed later, without a hide.
+  void LeaveScreen();
   // Shows the form with every other window of the program disabled and returns its modal
   // result once a button or SetModalResult gives one (mrCancel when the loop ends on WM_QUIT).
   int ShowModal();

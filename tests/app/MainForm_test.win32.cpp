@@ -404,6 +404,41 @@ TEST_F(MainFormTest, ResizingRedrawsTheWindowAndItsListsWhole) {
   }
 }
 
+// The hides of the watched window that a hook sees.
+HWND hideWatched = nullptr;
+int hidesSeen = 0;
+LRESULT CALLBACK CountHides(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (code == HC_ACTION && message->hwnd == hideWatched && message->message == WM_WINDOWPOSCHANGING &&
+      (reinterpret_cast<const WINDOWPOS*>(message->lParam)->flags & SWP_HIDEWINDOW))
+    ++hidesSeen;
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Exit and the close button take the window off the screen at once, keeping the placement it had:
+// it is hidden and destroyed without the window system's hide, the step in which Wine, for a window
+// that expects a window manager and finds none, holds it frozen in view for two seconds.
+TEST_F(MainFormTest, EndingTheProgramTakesTheWindowOffTheScreenWithoutAHide) {
+  MinimizeOnCloseClick = false;
+  for (bool byExit : {true, false}) {
+    MainPosX = 80;
+    MainPosY = 90;
+    CreateForm().Show();
+    hideWatched = Form->Handle();
+    hidesSeen = 0;
+    HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, CountHides, nullptr, GetCurrentThreadId());
+    if (byExit) Form->Action_Exit.Execute();
+    else SendMessageW(hideWatched, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(DropQuitRequest()) << byExit;
+    EXPECT_FALSE(IsWindowVisible(hideWatched)) << byExit;
+    EXPECT_EQ(MainPosX, 80) << byExit;
+    EXPECT_EQ(MainPosY, 90) << byExit;
+    Form.reset();
+    UnhookWindowsHookEx(hook);
+    EXPECT_EQ(hidesSeen, 0) << byExit;
+  }
+}
+
 // A placement stored at another DPI or for a larger screen, or the designed size at a high DPI,
 // is brought into the work area: every edge, the status bar's among them, stays within reach.
 TEST_F(MainFormTest, TheWindowOpensInsideTheWorkArea) {
