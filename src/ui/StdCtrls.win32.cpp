@@ -11,10 +11,15 @@ namespace {
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
 
-// The size of a check box or radio button with its caption.
-TSize CheckSize(TSize text, int dpi) {
+// The size of a check box or radio button with its caption; never less than the control itself
+// asks for, whose glyph and gap may be wider in a theme or a font than the metrics tell.
+TSize CheckSize(HWND button, TSize text, int dpi) {
   int box = SystemMetricForDpi(SM_CXMENUCHECK, dpi);
-  return {box + ScaleToDpi(6, dpi) + text.Width, std::max(box, text.Height) + ScaleToDpi(4, dpi)};
+  TSize size{box + ScaleToDpi(6, dpi) + text.Width, std::max(box, text.Height) + ScaleToDpi(4, dpi)};
+  SIZE own{};
+  if (SendMessageW(button, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&own)))
+    size = {std::max<int>(size.Width, own.cx + ScaleToDpi(2, dpi)), std::max<int>(size.Height, own.cy)};
+  return size;
 }
 
 }  // namespace
@@ -201,7 +206,7 @@ void TCheckBox::SetChecked(bool checked) {
   if (OnChange) OnChange();
 }
 
-TSize TCheckBox::IdealSize(int dpi) { return CheckSize(TextSize(Text()), dpi); }
+TSize TCheckBox::IdealSize(int dpi) { return CheckSize(Handle(), TextSize(Text()), dpi); }
 
 bool TCheckBox::Command(WORD code, WORD) {
   if (code != BN_CLICKED) return false;
@@ -281,7 +286,7 @@ void TRadioButton::SetChecked(bool checked) {
   else if (FChecked) FGroup->Select(nullptr);
 }
 
-TSize TRadioButton::IdealSize(int dpi) { return CheckSize(TextSize(Text()), dpi); }
+TSize TRadioButton::IdealSize(int dpi) { return CheckSize(Handle(), TextSize(Text()), dpi); }
 
 bool TRadioButton::Command(WORD code, WORD) {
   if (code != BN_CLICKED) return false;
