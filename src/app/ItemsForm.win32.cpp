@@ -4,6 +4,7 @@
 #include "core/uEventRegistry.h"
 #include "lib/ResourceStrings.h"
 #include "lib/SysUtils.h"
+#include "ui/ControlHelpers.win32.h"
 
 namespace {
 
@@ -135,6 +136,7 @@ void TForm_Items::SetMode(bool editing, TItemKind kind) {
     default: RaiseUnsupportedKind(kind);
   }
   BitBtn_Save.SetText(editing ? msg_name_save : msg_name_add);
+  UpdateAccessKeys();
 }
 
 void TForm_Items::SelectType(int index) {
@@ -171,8 +173,15 @@ void TForm_Items::LoadFirstSettings(TFrame& frame) {
 void TForm_Items::FrameListChanged() {
   Label_NoConfiguration.SetVisible(!FrameList->HasCurrent());
   SetAcceptFiles(FrameList->CanDropFiles());
+  UpdateAccessKeys();
   // A frame wider or higher than the frames shown before widens the dialog, never cuts its texts.
   GrowToLayout();
+}
+
+void TForm_Items::UpdateAccessKeys() {
+  std::vector<TWnd*> captioned{&BitBtn_Save, &BitBtn_Cancel};
+  if (TFrame* frame = FrameList->Current()) captioned.push_back(frame);
+  GiveAccessKeys(captioned);
 }
 
 int TForm_Items::SelectedIndex() const {

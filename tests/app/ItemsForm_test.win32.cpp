@@ -2,6 +2,8 @@
 // cancelling, and what reaches the registry's prototypes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <memory>
 
@@ -11,6 +13,7 @@
 #include "core/uEventRegistry.h"
 #include "frames/FrameControls.win32.h"
 #include "support/HelperPrograms.h"
+#include "ui/AccessKeys.h"
 #include "ui/ComCtrls.win32.h"
 #include "ui/FormTexts.h"
 #include "ui/TabOrder.win32.h"
@@ -118,7 +121,7 @@ TEST_F(TItemsFormTest, AddingTakesThePickedTypeWithTheValuesTypedIntoItsFrame) {
     });
     EXPECT_EQ(result, mrOK);
     EXPECT_EQ(seen.Caption, c.Event ? "Add Event" : "Add Action");
-    EXPECT_EQ(seen.Button, "Add");
+    EXPECT_EQ(seen.Button, "&Add");
     EXPECT_EQ(seen.Selected, c.Type);
     EXPECT_TRUE(seen.ListEnabled);
     EXPECT_EQ(seen.NoticeVisible, c.Notice);
@@ -171,7 +174,7 @@ TEST_F(TItemsFormTest, EditingShowsTheItemLocksTheTypeAndCancelLeavesThePrototyp
             }),
             mrCancel);
   EXPECT_EQ(seen.Caption, "Edit Action");
-  EXPECT_EQ(seen.Button, "Save");
+  EXPECT_EQ(seen.Button, "&Save");
   EXPECT_EQ(seen.Selected, "Utilities");
   EXPECT_FALSE(seen.ListEnabled);
   EXPECT_EQ(seen.Controls, (TControlValues{{"RB_CloseApplication", "1"}, {"SpinEdit_PauseSeconds", "30"}}));
@@ -335,6 +338,39 @@ TEST_F(TItemsFormTest, EveryFrameFitsTheDialogAndShowsItsWholeTextsAtEachDpiAndL
   }
 }
 
+// Add or Save, Cancel and every check box, radio button and button of each frame can be reached
+// with an access key, and its labels too while a letter of theirs is free; no two shown at once
+// share a key.
+TEST_F(TItemsFormTest, EveryCaptionHasAnAccessKeyOfItsOwn) {
+  Form->SetupAddAction();
+  ShowModalAndThen(*Form, [&] {
+    ForEachType([&](const std::string& name) {
+      std::vector<HWND> controls;
+      EnumChildWindows(Form->Handle(), CollectVisibleChild, reinterpret_cast<LPARAM>(&controls));
+      std::string used;
+      for (HWND control : controls) {
+        wchar_t className[32] = {};
+        GetClassNameW(control, className, 32);
+        bool label = lstrcmpiW(className, WC_STATICW) == 0 && !(GetWindowLongW(control, GWL_STYLE) & SS_NOPREFIX);
+        std::string text = WindowText(control);
+        bool lettered = std::any_of(text.begin(), text.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+        if (!lettered || !(label || lstrcmpiW(className, WC_BUTTONW) == 0)) continue;
+        if (control == Form->Label_NoConfiguration.Handle()) continue;
+        char key = AccessKeyOf(text);
+        bool free = std::any_of(text.begin(), text.end(), [&](char c) {
+          return std::isalnum(static_cast<unsigned char>(c)) &&
+                 used.find(static_cast<char>(std::tolower(static_cast<unsigned char>(c)))) == std::string::npos;
+        });
+        if (label && !key && !free) continue;
+        EXPECT_NE(key, 0) << "\"" << text << "\" in " << name;
+        EXPECT_EQ(used.find(key), std::string::npos) << "\"" << text << "\" in " << name << " shares its key";
+        used += key;
+      }
+    });
+    Form->SetModalResult(mrCancel);
+  });
+}
+
 TEST_F(TItemsFormTest, DialogTextsGoThroughTheFormTextPaths) {
   SetFormTextTranslator([](std::string_view path, std::string_view) -> std::string {
     if (path == "TFORM_ITEMS.GROUPBOX_CONFIG.CAPTION") return "Einstellungen:";
@@ -346,7 +382,7 @@ TEST_F(TItemsFormTest, DialogTextsGoThroughTheFormTextPaths) {
   Form->SetupAddAction();
   SetFormTextTranslator(nullptr);
   EXPECT_EQ(WindowText(Form->GroupBox_Config.Handle()), "Einstellungen:");
-  EXPECT_NE(FindChild(Form->GroupBox_Config.Handle(), L"Button", "Erzwingen"), nullptr);
+  EXPECT_NE(FindChild(Form->GroupBox_Config.Handle(), L"Button", "&Erzwingen"), nullptr);
 }
 
 // For every type: Tab goes from the type list through the frame's controls in reading order and
