@@ -180,8 +180,12 @@ void TForm_Items::FrameListChanged() {
 
 void TForm_Items::UpdateAccessKeys() {
   std::vector<TWnd*> captioned{&BitBtn_Save, &BitBtn_Cancel};
-  if (TFrame* frame = FrameList->Current()) captioned.push_back(frame);
+  TFrame* frame = FrameList->Current();
+  if (frame) captioned.push_back(frame);
   GiveAccessKeys(captioned);
+  // A caption with its mark may need more room.
+  if (frame) frame->Relayout();
+  Relayout();
 }
 
 int TForm_Items::SelectedIndex() const {

@@ -40,7 +40,9 @@ void TLabel::Create(const TCreateArgs& args) {
 }
 
 TSize TLabel::IdealSize(int dpi) {
-  TSize text = TextSize(Text(), 0, FTextFormat);
+  // A one-line label ends in an ellipsis when it is too narrow, and Wine counts the "&" of an
+  // access key into the width that decides it: the room for the mark is kept.
+  TSize text = TextSize(Text(), 0, FWordWrap ? FTextFormat : DT_NOPREFIX);
   if (FWordWrap) text.Width = std::min(text.Width, ScaleToDpi(360, dpi));
   return text;
 }

@@ -41,7 +41,9 @@ inline SIZE NeededForText(HWND control) {
   HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
   RECT needed{0, 0, oneLine ? 0 : client.right, 0};
   UINT format = DT_CALCRECT | (oneLine ? DT_SINGLELINE : DT_WORDBREAK | DT_EDITCONTROL);
-  if (!button && (style & SS_NOPREFIX)) format |= DT_NOPREFIX;
+  // A label that ends in an ellipsis when it is too narrow is ellipsised with the "&" of its
+  // access key counted (so Wine does): its whole caption needs that room.
+  if (!button && (style & (SS_NOPREFIX | SS_ELLIPSISMASK))) format |= DT_NOPREFIX;
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed, format);
   SelectObject(dc, old);
   ReleaseDC(control, dc);
