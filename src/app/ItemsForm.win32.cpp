@@ -4,6 +4,7 @@
 #include "core/uEventRegistry.h"
 #include "lib/ResourceStrings.h"
 #include "lib/SysUtils.h"
+#include "ui/ControlHelpers.win32.h"
 
 namespace {
 
@@ -135,6 +136,7 @@ void TForm_Items::SetMode(bool editing, TItemKind kind) {
     default: RaiseUnsupportedKind(kind);
   }
   BitBtn_Save.SetText(editing ? msg_name_save : msg_name_add);
+  UpdateAccessKeys();
 }
 
 void TForm_Items::SelectType(int index) {
@@ -171,6 +173,19 @@ void TForm_Items::LoadFirstSettings(TFrame& frame) {
 void TForm_Items::FrameListChanged() {
   Label_NoConfiguration.SetVisible(!FrameList->HasCurrent());
   SetAcceptFiles(FrameList->CanDropFiles());
+  UpdateAccessKeys();
+  // A frame wider or higher than the frames shown before widens the dialog, never cuts its texts.
+  GrowToLayout();
+}
+
+void TForm_Items::UpdateAccessKeys() {
+  std::vector<TWnd*> captioned{&BitBtn_Save, &BitBtn_Cancel};
+  TFrame* frame = FrameList->Current();
+  if (frame) captioned.push_back(frame);
+  GiveAccessKeys(captioned);
+  // A caption with its mark may need more room.
+  if (frame) frame->Relayout();
+  Relayout();
 }
 
 int TForm_Items::SelectedIndex() const {

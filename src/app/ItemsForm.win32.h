@@ -48,6 +48,8 @@ private:
   // Loads a frame that was just made with its type's prototype as the dialog found it.
   void LoadFirstSettings(TFrame& frame);
   void FrameListChanged();
+  // Add or Save, Cancel and the shown frame's captions, each with an access key.
+  void UpdateAccessKeys();
   // The registry index of the selected type, or -1.
   int SelectedIndex() const;
   [[noreturn]] static void RaiseUnsupportedKind(TItemKind kind);

@@ -141,6 +141,7 @@ void TForm_Main::CreateControls() {
   Action_Exit.Create({.List = &ActionList, .Name = "Action_Exit", .Caption = "Exit", .OnExecute = [this] {
                         FDispatcher.PrepareExit();
                         PrepareExit();
+                        LeaveScreen();
                         Application().Terminate();
                       }});
 

@@ -17,8 +17,9 @@ void TForm_Main::RestoreWindowPlacement() {
     EnsurePlaced();
     TRect bounds = Bounds();
     const TAppSettings& s = AppSettings;
-    SetBounds({s.MainPosX, s.MainPosY, s.MainWidth > 0 ? s.MainWidth : bounds.Width,
-               s.MainHeight > 0 ? s.MainHeight : bounds.Height});
+    // Stored at another DPI or on another screen, a placement may reach beyond this one's work area.
+    SetBounds(FitIntoWorkArea({s.MainPosX, s.MainPosY, s.MainWidth > 0 ? s.MainWidth : bounds.Width,
+                               s.MainHeight > 0 ? s.MainHeight : bounds.Height}));
   }
   for (auto [text, list] : ColumnWidthSettings()) {
     TIntegerArray widths = TextToIntegerArray(*text);

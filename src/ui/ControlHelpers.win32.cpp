@@ -1,7 +1,43 @@
 #include "ui/ControlHelpers.win32.h"
 
+#include <string>
+
+#include "ui/AccessKeys.h"
 #include "ui/ComCtrls.win32.h"
 #include "ui/ListViews.win32.h"
+#include "ui/StdCtrls.win32.h"
+
+namespace {
+
+bool TakesAccessKey(TWnd& window) {
+  if (dynamic_cast<TLabel*>(&window)) return !(GetWindowLongW(window.Handle(), GWL_STYLE) & SS_NOPREFIX);
+  return dynamic_cast<TButton*>(&window) || dynamic_cast<TCheckBox*>(&window) || dynamic_cast<TRadioButton*>(&window);
+}
+
+// The captioned controls among the windows and below them, in their order.
+void CollectCaptioned(TWnd& window, std::vector<TWnd*>& captioned) {
+  if (TakesAccessKey(window)) captioned.push_back(&window);
+  for (TWnd* child : window.Children()) CollectCaptioned(*child, captioned);
+}
+
+}  // namespace
+
+void GiveAccessKeys(const std::vector<TWnd*>& windows) {
+  std::vector<TWnd*> captioned;
+  for (TWnd* window : windows) CollectCaptioned(*window, captioned);
+  std::string used;
+  for (TWnd* control : captioned)
+    if (char key = AccessKeyOf(control->Text())) used += key;
+  for (TWnd* control : captioned) {
+    if (AccessKeyOf(control->Text())) continue;
+    std::string caption = WithAccessKey(control->Text(), used);
+    // A caption whose letters are all taken stays as it is: a key shared would reach only one.
+    if (char key = AccessKeyOf(caption); key && used.find(key) == std::string::npos) {
+      used += key;
+      control->SetText(caption);
+    }
+  }
+}
 
 void SelectListViewItemObject(TListView& listView, int item, bool makeVisible) {
   listView.BeginUpdate();

@@ -1,6 +1,7 @@
 // Chores on the controls that several windows share: selecting and moving list-view rows, the
-// status-bar panel under a point, a window's font size in points.
+// status-bar panel under a point, a window's font size in points, access keys of captions.
 #pragma once
+#include <vector>
 
 class TListView;
 class TStatusBar;
@@ -20,3 +21,8 @@ int StatusBarPanelAt(const TStatusBar& statusBar, int x, int y);
 int StatusBarPanelAtCursor(const TStatusBar& statusBar);
 // The size in points of the window's font, from its height in pixels at the window's DPI.
 int GetFontPointSize(const TWnd& window);
+// Each label, check box, radio button and button in the list, and below the windows in it, whose
+// caption has no access key of its own gets the first letter or digit that none before it uses
+// (ui/AccessKeys.h), so each can be reached from the keyboard in any language; one whose letters
+// are all taken, and a label that shows "&" as it is, keeps its caption.
+void GiveAccessKeys(const std::vector<TWnd*>& windows);

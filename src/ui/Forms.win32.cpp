@@ -138,7 +138,21 @@ RECT WorkAreaNear(HWND window) {
   return info.rcWork;
 }
 
+RECT WorkAreaOf(const RECT& rect) {
+  MONITORINFO info{sizeof info};
+  GetMonitorInfoW(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST), &info);
+  return info.rcWork;
+}
+
 }  // namespace
+
+TRect FitIntoWorkArea(const TRect& bounds) {
+  RECT area = WorkAreaOf({bounds.Left, bounds.Top, bounds.Right(), bounds.Bottom()});
+  int width = std::min<int>(bounds.Width, area.right - area.left);
+  int height = std::min<int>(bounds.Height, area.bottom - area.top);
+  return {std::clamp<int>(bounds.Left, area.left, area.right - width), std::clamp<int>(bounds.Top, area.top, area.bottom - height),
+          width, height};
+}
 
 bool FilterModalClosingInput(MSG& msg) { return ModalInput().Filter(msg); }
 
@@ -223,11 +237,27 @@ void TForm::PlaceFirstTime() {
     RECT area = WorkAreaNear(FPosition == TFormPosition::OwnerCenter ? owner : nullptr);
     RECT around = area;
     if (FPosition == TFormPosition::OwnerCenter && owner && IsWindowVisible(owner)) GetWindowRect(owner, &around);
-    int left = (around.left + around.right - width) / 2, top = (around.top + around.bottom - height) / 2;
-    bounds.Left = std::max<int>(area.left, std::min<int>(left, area.right - width));
-    bounds.Top = std::max<int>(area.top, std::min<int>(top, area.bottom - height));
+    bounds.Left = (around.left + around.right - width) / 2;
+    bounds.Top = (around.top + around.bottom - height) / 2;
   }
-  SetWindowPos(Handle(), nullptr, bounds.Left, bounds.Top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  bounds = FitIntoWorkArea({bounds.Left, bounds.Top, width, height});
+  SetWindowPos(Handle(), nullptr, bounds.Left, bounds.Top, bounds.Width, bounds.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm::GrowToLayout() {
+  if (!FPlaced || !Layout()) return;
+  TMeasureScope measures;
+  int dpi = Dpi();
+  TSize client = ClientSize();
+  int width = std::max(client.Width, Layout()->IdealSize(dpi).Width);
+  int height = std::max(client.Height, Layout()->HeightForWidth(width, dpi));
+  if (width == client.Width && height == client.Height) return;
+  if (FMinWidth) FMinWidth = std::max(FMinWidth, MulDiv(width, kDesignDpi, dpi));
+  RECT rect = WindowRectForClient({0, 0, width, height}, GetWindowLongW(Handle(), GWL_STYLE),
+                                  GetWindowLongW(Handle(), GWL_EXSTYLE), GetMenu(Handle()) != nullptr, dpi);
+  TRect bounds = Bounds();
+  bounds = FitIntoWorkArea({bounds.Left, bounds.Top, rect.right - rect.left, rect.bottom - rect.top});
+  SetWindowPos(Handle(), nullptr, bounds.Left, bounds.Top, bounds.Width, bounds.Height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TForm::EnsurePlaced() {
@@ -262,6 +292,16 @@ void TForm::Hide() {
   bool wasVisible = IsWindowVisible(Handle());
   TWnd::SetVisible(false);
   if (wasVisible && OnHide) OnHide();
+}
+
+void TForm::LeaveScreen() {
+  if (!IsWindowVisible(Handle())) return;
+  RECT rect;
+  GetWindowRect(Handle(), &rect);
+  SetWindowLongW(Handle(), GWL_STYLE, GetWindowLongW(Handle(), GWL_STYLE) & ~WS_VISIBLE);
+  // The windows beneath paint over it (moving it off the monitors would be a hide under Wine).
+  RedrawWindow(GetDesktopWindow(), &rect, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  if (OnHide) OnHide();
 }
 
 int TForm::ShowModal() {
@@ -313,8 +353,12 @@ void TForm::Close() {
     SetWindowState(TWindowState::Minimized);
     return;
   }
-  Hide();
-  if (Application().MainForm() == this) Application().Terminate();
+  if (Application().MainForm() != this) {
+    Hide();
+    return;
+  }
+  LeaveScreen();
+  Application().Terminate();
 }
 
 void TForm::SetTopMost(bool topMost) {
@@ -418,8 +462,12 @@ LRESULT TForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
       auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
       if (FMinWidth || FMinHeight) {
         TSize min = LimitSize(FMinWidth, FMinHeight);
-        if (FMinWidth) info->ptMinTrackSize.x = min.Width;
-        if (FMinHeight) info->ptMinTrackSize.y = min.Height;
+        // Never more than the work area holds: the window's edges stay within reach.
+        RECT window;
+        GetWindowRect(Handle(), &window);
+        RECT area = WorkAreaOf(window);
+        if (FMinWidth) info->ptMinTrackSize.x = std::min<int>(min.Width, area.right - area.left);
+        if (FMinHeight) info->ptMinTrackSize.y = std::min<int>(min.Height, area.bottom - area.top);
       }
       if (FMaxWidth || FMaxHeight) {
         TSize max = LimitSize(FMaxWidth, FMaxHeight);
@@ -438,6 +486,9 @@ LRESULT TForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         if (OnWindowStateChange && FReportState) OnWindowStateChange();
       }
       if (OnResize && state != TWindowState::Minimized) OnResize();
+      // Controls that moved or grew keep what they painted before (a list's header and rows, a
+      // status bar's size grip) in places they no longer cover: everything is drawn afresh.
+      if (state != TWindowState::Minimized) RedrawWindow(Handle(), nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
       return 0;
     }
     case WM_DPICHANGED: {

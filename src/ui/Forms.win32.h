@@ -38,9 +38,17 @@ public:
   // Gives the form its designed size and first position now, as its first Show would; bounds
   // set afterwards are kept by that Show (a restored placement).
   void EnsurePlaced();
+  // A placed form whose layout has come to need more room than it has (a frame shown in it)
+  // grows to it, staying on its monitor's work area, and its minimum width grows with it.
+  void GrowToLayout();
   // Shows the form; OnShow runs once it is visible.
   void Show();
   void Hide();
+  // The end of the program's main form on the screen: it is marked hidden without the window
+  // system's hide, which Wine, for a window that expects a window manager and finds none, holds
+  // for two seconds with the window frozen in view, and the windows beneath paint over it. It is
+  // destroyed later, without a hide.
+  void LeaveScreen();
   // Shows the form with every other window of the program disabled and returns its modal
   // result once a button or SetModalResult gives one (mrCancel when the loop ends on WM_QUIT).
   int ShowModal();
@@ -121,6 +129,10 @@ public:
   void SetHost(TWnd* host);
   TWnd* Host() const { return Parent(); }
 };
+
+// The bounds moved into the work area of the monitor they mostly lie on, and cut to its size
+// where they are larger: a stored or scaled placement never leaves a window's edge out of reach.
+TRect FitIntoWorkArea(const TRect& bounds);
 
 // The top-level form a window belongs to, or nullptr.
 TForm* ParentForm(TWnd* window);

@@ -11,10 +11,15 @@ namespace {
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
 
-// The size of a check box or radio button with its caption.
-TSize CheckSize(TSize text, int dpi) {
+// The size of a check box or radio button with its caption; never less than the control itself
+// asks for, whose glyph and gap may be wider in a theme or a font than the metrics tell.
+TSize CheckSize(HWND button, TSize text, int dpi) {
   int box = SystemMetricForDpi(SM_CXMENUCHECK, dpi);
-  return {box + ScaleToDpi(6, dpi) + text.Width, std::max(box, text.Height) + ScaleToDpi(4, dpi)};
+  TSize size{box + ScaleToDpi(6, dpi) + text.Width, std::max(box, text.Height) + ScaleToDpi(4, dpi)};
+  SIZE own{};
+  if (SendMessageW(button, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&own)))
+    size = {std::max<int>(size.Width, own.cx + ScaleToDpi(2, dpi)), std::max<int>(size.Height, own.cy)};
+  return size;
 }
 
 }  // namespace
@@ -35,7 +40,9 @@ void TLabel::Create(const TCreateArgs& args) {
 }
 
 TSize TLabel::IdealSize(int dpi) {
-  TSize text = TextSize(Text(), 0, FTextFormat);
+  // A one-line label ends in an ellipsis when it is too narrow, and Wine counts the "&" of an
+  // access key into the width that decides it: the room for the mark is kept.
+  TSize text = TextSize(Text(), 0, FWordWrap ? FTextFormat : DT_NOPREFIX);
   if (FWordWrap) text.Width = std::min(text.Width, ScaleToDpi(360, dpi));
   return text;
 }
@@ -199,7 +206,7 @@ void TCheckBox::SetChecked(bool checked) {
   if (OnChange) OnChange();
 }
 
-TSize TCheckBox::IdealSize(int dpi) { return CheckSize(TextSize(Text()), dpi); }
+TSize TCheckBox::IdealSize(int dpi) { return CheckSize(Handle(), TextSize(Text()), dpi); }
 
 bool TCheckBox::Command(WORD code, WORD) {
   if (code != BN_CLICKED) return false;
@@ -279,7 +286,7 @@ void TRadioButton::SetChecked(bool checked) {
   else if (FChecked) FGroup->Select(nullptr);
 }
 
-TSize TRadioButton::IdealSize(int dpi) { return CheckSize(TextSize(Text()), dpi); }
+TSize TRadioButton::IdealSize(int dpi) { return CheckSize(Handle(), TextSize(Text()), dpi); }
 
 bool TRadioButton::Command(WORD code, WORD) {
   if (code != BN_CLICKED) return false;
@@ -500,6 +507,12 @@ TRect TGroupBox::ContentRect() {
 
 TSize TGroupBox::IdealSize(int dpi) {
   TSize inner = Layout() ? Layout()->IdealSize(dpi) : TSize{};
+  // A child that fills the box (a frame shown in it) needs its own room too.
+  for (TWnd* child : Children())
+    if (child->AlignClient() && child->Visible()) {
+      TSize ideal = child->IdealSize(dpi);
+      inner = {std::max(inner.Width, ideal.Width), std::max(inner.Height, ideal.Height)};
+    }
   TSize text = TextSize(Text());
   return {std::max(inner.Width, text.Width + ScaleToDpi(8, dpi)) + 2 * ScaleToDpi(8, dpi),
           inner.Height + text.Height + ScaleToDpi(12, dpi)};

@@ -70,6 +70,7 @@ public:
   void SetCursor(LPCWSTR cursor) { FCursor = cursor; }
   // Fills the parent's content area, after the parent's layout has run.
   void SetAlignClient(bool fill);
+  bool AlignClient() const { return FAlignClient; }
 
   // Arranges the children inside the content area on every resize; nullptr for none.
   void SetLayout(ILayoutItem* layout);

@@ -2,18 +2,25 @@
 // cancelling, and what reaches the registry's prototypes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <memory>
 
 #include "app/ItemsForm.win32.h"
+#include "app/uTranslationKit.h"
 #include "core/uActionRegistry.h"
 #include "core/uEventRegistry.h"
 #include "frames/FrameControls.win32.h"
 #include "items/uItemTypes.h"
+#include "support/HelperPrograms.h"
+#include "ui/AccessKeys.h"
 #include "ui/ComCtrls.win32.h"
 #include "ui/FormTexts.h"
 #include "ui/TabOrder.win32.h"
+#include "ui/TextFit.win32.h"
 #include "ui/UiTestSupport.win32.h"
+#include "ui/WindowPicture.win32.h"
 
 namespace {
 
@@ -115,7 +122,7 @@ TEST_F(TItemsFormTest, AddingTakesThePickedTypeWithTheValuesTypedIntoItsFrame) {
     });
     EXPECT_EQ(result, mrOK);
     EXPECT_EQ(seen.Caption, c.Event ? "Add Event" : "Add Action");
-    EXPECT_EQ(seen.Button, "Add");
+    EXPECT_EQ(seen.Button, "&Add");
     EXPECT_EQ(seen.Selected, c.Type);
     EXPECT_TRUE(seen.ListEnabled);
     EXPECT_EQ(seen.NoticeVisible, c.Notice);
@@ -168,7 +175,7 @@ TEST_F(TItemsFormTest, EditingShowsTheItemLocksTheTypeAndCancelLeavesThePrototyp
             }),
             mrCancel);
   EXPECT_EQ(seen.Caption, "Edit Action");
-  EXPECT_EQ(seen.Button, "Save");
+  EXPECT_EQ(seen.Button, "&Save");
   EXPECT_EQ(seen.Selected, "Utilities");
   EXPECT_FALSE(seen.ListEnabled);
   EXPECT_EQ(seen.Controls, (TControlValues{{"RB_CloseApplication", "1"}, {"SpinEdit_PauseSeconds", "30"}}));
@@ -292,19 +299,75 @@ void ExpectTidy(HWND window, const std::string& where) {
   }
 }
 
-TEST_F(TItemsFormTest, EveryFrameFitsTheDialogWithoutOverlapsAtEachDpi) {
-  auto checkAll = [&](const std::string& dpi) {
-    ForEachType([&](const std::string& name) { ExpectTidy(Form->Handle(), name + " at " + dpi); });
-  };
+// The shipped catalog, from the Languages folder beside the program.
+std::string ShippedCatalog(const std::string& code) {
+  std::string program = ProgramPath();
+  return program.substr(0, program.find_last_of('\\') + 1) + "Languages\\zentrio." + code + ".po";
+}
+
+// Every frame at 96 DPI and at 144 (reached as a move to a monitor of that DPI), in English and in
+// the shipped German: each control inside its container, clear of its neighbours, and showing
+// its whole text.
+TEST_F(TItemsFormTest, EveryFrameFitsTheDialogAndShowsItsWholeTextsAtEachDpiAndLanguage) {
+  struct TEnglishAfterwards {
+    ~TEnglishAfterwards() { ClearTranslation(); }
+  } english;
+  for (std::string language : {"en", "de"}) {
+    if (language == "de") SetTranslation(ShippedCatalog("de"));
+    // Made anew, so that the window and its frames are built in the language.
+    Form = std::make_unique<TForm_Items>();
+    Form->SetupAddAction();
+    ShowModalAndThen(*Form, [&] {
+      for (int dpi : {96, 144}) {
+        if (Form->Dpi() != dpi) {
+          RECT window;
+          GetWindowRect(Form->Handle(), &window);
+          RECT scaled{window.left, window.top, window.left + MulDiv(window.right - window.left, dpi, Form->Dpi()),
+                      window.top + MulDiv(window.bottom - window.top, dpi, Form->Dpi())};
+          SendMessageW(Form->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&scaled));
+        }
+        int shot = 0;
+        ForEachType([&](const std::string& name) {
+          std::string where = name + " at " + IntToStr(dpi) + " DPI in " + language;
+          ExpectTidy(Form->Handle(), where);
+          ExpectTextsFit(Form->Handle(), where);
+          SaveWindowPictureIfAsked(Form->Handle(), "items-" + language + "-" + IntToStr(dpi) + "-" + IntToStr(++shot));
+        });
+      }
+      Form->SetModalResult(mrCancel);
+    });
+  }
+}
+
+// Add or Save, Cancel and every check box, radio button and button of each frame can be reached
+// with an access key, and its labels too while a letter of theirs is free; no two shown at once
+// share a key.
+TEST_F(TItemsFormTest, EveryCaptionHasAnAccessKeyOfItsOwn) {
+  Form->SetupAddAction();
   ShowModalAndThen(*Form, [&] {
-    int dpi = Form->Dpi();
-    checkAll(IntToStr(dpi));
-    RECT window;
-    GetWindowRect(Form->Handle(), &window);
-    RECT doubled{window.left, window.top, window.left + 2 * (window.right - window.left),
-                 window.top + 2 * (window.bottom - window.top)};
-    SendMessageW(Form->Handle(), WM_DPICHANGED, MAKEWPARAM(2 * dpi, 2 * dpi), reinterpret_cast<LPARAM>(&doubled));
-    checkAll(IntToStr(2 * dpi));
+    ForEachType([&](const std::string& name) {
+      std::vector<HWND> controls;
+      EnumChildWindows(Form->Handle(), CollectVisibleChild, reinterpret_cast<LPARAM>(&controls));
+      std::string used;
+      for (HWND control : controls) {
+        wchar_t className[32] = {};
+        GetClassNameW(control, className, 32);
+        bool label = lstrcmpiW(className, WC_STATICW) == 0 && !(GetWindowLongW(control, GWL_STYLE) & SS_NOPREFIX);
+        std::string text = WindowText(control);
+        bool lettered = std::any_of(text.begin(), text.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+        if (!lettered || !(label || lstrcmpiW(className, WC_BUTTONW) == 0)) continue;
+        if (control == Form->Label_NoConfiguration.Handle()) continue;
+        char key = AccessKeyOf(text);
+        bool free = std::any_of(text.begin(), text.end(), [&](char c) {
+          return std::isalnum(static_cast<unsigned char>(c)) &&
+                 used.find(static_cast<char>(std::tolower(static_cast<unsigned char>(c)))) == std::string::npos;
+        });
+        if (label && !key && !free) continue;
+        EXPECT_NE(key, 0) << "\"" << text << "\" in " << name;
+        EXPECT_EQ(used.find(key), std::string::npos) << "\"" << text << "\" in " << name << " shares its key";
+        used += key;
+      }
+    });
     Form->SetModalResult(mrCancel);
   });
 }
@@ -320,7 +383,7 @@ TEST_F(TItemsFormTest, DialogTextsGoThroughTheFormTextPaths) {
   Form->SetupAddAction();
   SetFormTextTranslator(nullptr);
   EXPECT_EQ(WindowText(Form->GroupBox_Config.Handle()), "Einstellungen:");
-  EXPECT_NE(FindChild(Form->GroupBox_Config.Handle(), L"Button", "Erzwingen"), nullptr);
+  EXPECT_NE(FindChild(Form->GroupBox_Config.Handle(), L"Button", "&Erzwingen"), nullptr);
 }
 
 // For every type: Tab goes from the type list through the frame's controls in reading order and

@@ -3,6 +3,8 @@
 // and hiding, and the session's end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "MainFormFixture.win32.h"
 #include "core/uPresets.h"
 #include "items/actions/uActionMessage.h"
@@ -10,6 +12,7 @@
 #include "lib/Files.h"
 #include "services/uWinUtils.h"
 #include "ui/ControlHelpers.win32.h"
+#include "ui/WindowPicture.win32.h"
 
 namespace {
 
@@ -395,6 +398,104 @@ TEST_F(MainFormTest, WithoutAPositionTheWindowOpensCentredAtItsDesignedSize) {
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
   TRect bounds = Form->Bounds();
   EXPECT_NEAR(bounds.Left + bounds.Width / 2, (work.left + work.right) / 2, 1);
+}
+
+// Dragging the size grip resizes the window step by step; after each step the screen shows what a
+// window drawn afresh shows: no rows, column dividers or size grips left where they were before.
+TEST_F(MainFormTest, ResizingRedrawsTheWindowAndItsListsWhole) {
+  AppSettings.MainPosX = 40;
+  AppSettings.MainPosY = 40;
+  AppSettings.MainWidth = 620;
+  AppSettings.MainHeight = 480;
+  CreateForm().Show();
+  TZeEvents events;
+  TZeActions actions;
+  for (int i = 0; i < 3; ++i) {
+    events.push_back(Countdown(60 + i));
+    actions.push_back(ActionOf("Lock"));
+  }
+  Form->SetEvents(events);
+  Form->SetActions(actions);
+  HWND window = Form->Handle();
+  MessageLoop().ProcessMessages();
+  UpdateWindow(window);
+  const int steps[][2] = {{660, 520}, {700, 560}, {640, 600}, {600, 470}, {720, 500}};
+  for (const auto& step : steps) {
+    SetWindowPos(window, nullptr, 0, 0, step[0], step[1], SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    MessageLoop().ProcessMessages();
+    UpdateWindow(window);
+    TRgbImage shown = ScreenPictureOf(window);
+    RedrawWindow(window, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    TRgbImage afresh = ScreenPictureOf(window);
+    EXPECT_TRUE(shown.Pixels == afresh.Pixels) << "at " << step[0] << "x" << step[1];
+    SaveWindowPictureIfAsked(window, "main-resized-" + std::to_string(step[0]) + "x" + std::to_string(step[1]));
+  }
+}
+
+// The hides of the watched window that a hook sees.
+HWND hideWatched = nullptr;
+int hidesSeen = 0;
+LRESULT CALLBACK CountHides(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (code == HC_ACTION && message->hwnd == hideWatched && message->message == WM_WINDOWPOSCHANGING &&
+      (reinterpret_cast<const WINDOWPOS*>(message->lParam)->flags & SWP_HIDEWINDOW))
+    ++hidesSeen;
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Exit and the close button take the window off the screen at once, keeping the placement it had:
+// it is hidden and destroyed without the window system's hide, the step in which Wine, for a window
+// that expects a window manager and finds none, holds it frozen in view for two seconds.
+TEST_F(MainFormTest, EndingTheProgramTakesTheWindowOffTheScreenWithoutAHide) {
+  AppSettings.MinimizeOnCloseClick = false;
+  for (bool byExit : {true, false}) {
+    AppSettings.MainPosX = 80;
+    AppSettings.MainPosY = 90;
+    CreateForm().Show();
+    hideWatched = Form->Handle();
+    hidesSeen = 0;
+    HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, CountHides, nullptr, GetCurrentThreadId());
+    if (byExit) Form->Action_Exit.Execute();
+    else SendMessageW(hideWatched, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(DropQuitRequest()) << byExit;
+    EXPECT_FALSE(IsWindowVisible(hideWatched)) << byExit;
+    EXPECT_EQ(AppSettings.MainPosX, 80) << byExit;
+    EXPECT_EQ(AppSettings.MainPosY, 90) << byExit;
+    Form.reset();
+    UnhookWindowsHookEx(hook);
+    EXPECT_EQ(hidesSeen, 0) << byExit;
+  }
+}
+
+// A placement stored at another DPI or for a larger screen, or the designed size at a high DPI,
+// is brought into the work area: every edge, the status bar's among them, stays within reach.
+TEST_F(MainFormTest, TheWindowOpensInsideTheWorkArea) {
+  RECT work;
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const int workWidth = work.right - work.left, workHeight = work.bottom - work.top;
+  const struct {
+    const char* how;
+    int x, y, width, height;
+  } cases[] = {
+      {"bottom edge below the screen", 100, work.bottom - 200, 752, 639},
+      {"right edge beyond the screen", work.right - 300, 100, 752, 639},
+      {"larger than the work area", 10, 10, workWidth + 400, workHeight + 300},
+  };
+  for (const auto& c : cases) {
+    AppSettings.MainPosX = c.x;
+    AppSettings.MainPosY = c.y;
+    AppSettings.MainWidth = c.width;
+    AppSettings.MainHeight = c.height;
+    CreateForm().Show();
+    TRect bounds = Form->Bounds();
+    EXPECT_GE(bounds.Left, work.left) << c.how;
+    EXPECT_GE(bounds.Top, work.top) << c.how;
+    EXPECT_LE(bounds.Right(), work.right) << c.how;
+    EXPECT_LE(bounds.Bottom(), work.bottom) << c.how;
+    EXPECT_EQ(bounds.Width, std::min(c.width, workWidth)) << c.how;
+    EXPECT_EQ(bounds.Height, std::min(c.height, workHeight)) << c.how;
+    Form.reset();
+  }
 }
 
 TEST_F(MainFormTest, TheListFontIsOnePointLargerWhenTheSettingAsks) {

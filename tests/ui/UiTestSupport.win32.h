@@ -11,6 +11,7 @@
 #include <commctrl.h>
 #include "ui/Application.win32.h"
 #include "ui/Forms.win32.h"
+#include "ui/TextFit.win32.h"
 
 // Runs the action once the modal loop has settled (at its first idle pass), then shows the form
 // modally and returns its result. A form that the action leaves open fails the test after 20 s
@@ -105,7 +106,8 @@ inline bool Overlap(const RECT& a, const RECT& b) {
 }
 
 // The controls' rectangles in the form's client coordinates, each expected to lie inside the client
-// area, clear of its edges, and apart from every control before it.
+// area, clear of its edges, and apart from every control before it; every text of the form is
+// shown whole.
 inline std::vector<RECT> ExpectInsideAndApart(TForm& form, const std::vector<TWnd*>& controls) {
   RECT client;
   GetClientRect(form.Handle(), &client);
@@ -120,6 +122,7 @@ inline std::vector<RECT> ExpectInsideAndApart(TForm& form, const std::vector<TWn
       EXPECT_FALSE(Overlap(rect, rects[i])) << control->Name() << " and " << controls[i]->Name();
     rects.push_back(rect);
   }
+  ExpectTextsFit(form.Handle(), form.Name() + " at " + std::to_string(form.Dpi()) + " DPI");
   return rects;
 }
 

@@ -8,10 +8,8 @@
 #include "lib/WinApi.win32.h"
 #include "services/uImageEncoding.h"
 
-// The window as the screen shows it, as a PNG file.
-inline void SaveWindowPicture(HWND window, const std::string& path) {
-  UpdateWindow(window);
-  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+// The window as the screen shows it now, painted or not.
+inline TRgbImage ScreenPictureOf(HWND window) {
   RECT rect;
   GetWindowRect(window, &rect);
   int width = rect.right - rect.left, height = rect.bottom - rect.top;
@@ -35,6 +33,14 @@ inline void SaveWindowPicture(HWND window, const std::string& path) {
       for (int c = 0; c < 3; ++c)
         image.Pixels[(static_cast<size_t>(y) * width + x) * 3 + c] =
             static_cast<uint8_t>(pixels[static_cast<size_t>(y) * stride + x * 3 + 2 - c]);
+  return image;
+}
+
+// The window as the screen shows it, drawn afresh, as a PNG file.
+inline void SaveWindowPicture(HWND window, const std::string& path) {
+  UpdateWindow(window);
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  TRgbImage image = ScreenPictureOf(window);
   std::string png;
   EncodePNG(image, png);
   WriteFileAtomically(path, png);

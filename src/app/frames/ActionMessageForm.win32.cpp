@@ -2,12 +2,13 @@
 
 TForm_ActionMessage::TForm_ActionMessage() : TConfigFrame(ClassName) {
   Label_Message.Create({.Parent = this, .Name = "Label_Message", .Caption = "Message:"});
+  Memo_Message.Create({.Parent = this, .Name = "Memo_Message", .Multiline = true});
+  Memo_Message.OnKeyDown = [this](TShortCut key) { return Memo_MessageKeyDown(key); };
+  Label_Timeout.Create({.Parent = this, .Name = "Label_Timeout", .Caption = "Goes on by itself after:"});
   SpinEdit_Minutes.Create({.Parent = this, .Name = "SpinEdit_Minutes", .MaxValue = 9999});
   Label_Minutes.Create({.Parent = this, .Name = "Label_Minutes", .Caption = "mins"});
   SpinEdit_Seconds.Create({.Parent = this, .Name = "SpinEdit_Seconds", .MaxValue = 9999});
   Label_Seconds.Create({.Parent = this, .Name = "Label_Seconds", .Caption = "secs"});
-  Memo_Message.Create({.Parent = this, .Name = "Memo_Message", .Multiline = true});
-  Memo_Message.OnKeyDown = [this](TShortCut key) { return Memo_MessageKeyDown(key); };
   const struct {
     TCheckBox& Box;
     const char *Name, *Caption;
@@ -19,10 +20,11 @@ TForm_ActionMessage::TForm_ActionMessage() : TConfigFrame(ClassName) {
       {CB_MinimizeAllWindows, "CB_MinimizeAllWindows", "Minimize All", &TConfig::MinimizeAllWindows},
       {CB_StayOnTop, "CB_StayOnTop", "Always on top", &TConfig::StayOnTop},
   };
-  FTimeRow.Add(Label_Message, {.Align = TAlign::Center}).AddStretch();
+  // How long the message waits for an answer before the actions go on without one.
+  FTimeRow.Add(Label_Timeout, {.Align = TAlign::Center});
   FTimeRow.Add(SpinEdit_Minutes).Add(Label_Minutes, {.Align = TAlign::Center}).AddSpace(4);
   FTimeRow.Add(SpinEdit_Seconds).Add(Label_Seconds, {.Align = TAlign::Center});
-  FLayout.Add(FTimeRow).Add(Memo_Message, {.Stretch = 1});
+  FLayout.Add(Label_Message).Add(Memo_Message, {.Stretch = 1}).Add(FTimeRow, {.Align = TAlign::Start});
   Fields.Add(&TConfig::Text, Memo_Message);
   Fields.Add<int32_t>(
       &TConfig::Seconds,

@@ -9,11 +9,12 @@ public:
   TForm_ActionMessage();
 
   TLabel Label_Message;
+  TEdit Memo_Message;
+  TLabel Label_Timeout;
   TSpinEdit SpinEdit_Minutes;
   TLabel Label_Minutes;
   TSpinEdit SpinEdit_Seconds;
   TLabel Label_Seconds;
-  TEdit Memo_Message;
   TCheckBox CB_DisableCancel, CB_DisableRestart, CB_DisableExit, CB_MinimizeAllWindows, CB_StayOnTop;
 
 private:

@@ -37,10 +37,11 @@ TForm_EventFileSize::TForm_EventFileSize() : TConfigFrame(ClassName) {
   Panel_Sizes.SetLayout(&FSizes);
 
   FPathRow.Add(Edit_File, {.Stretch = 1, .Align = TAlign::Center}).Add(SB_Select);
-  FConditions.Add(RB_WhenAbove, 0, 0).Add(SpinEdit_Size, 0, 1, {.Align = TAlign::Start});
-  FConditions.Add(RB_WhenBelow, 1, 0).Add(Panel_Sizes, 1, 1, {.Align = TAlign::Start});
-  FConditions.Add(RB_WhenCreated, 2, 0, {}, 2).Add(RB_WhenNotFound, 3, 0, {}, 2);
-  FLayout.Add(Label_File).Add(FPathRow).AddSpace(4).Add(Label_When).Add(FConditions, {.Align = TAlign::Start});
+  // One size for both size conditions: the number and its unit stand beside the pair of them.
+  FSizeConditions.Add(RB_WhenAbove, {.Align = TAlign::Start}).Add(RB_WhenBelow, {.Align = TAlign::Start});
+  FSizeRow.Add(FSizeConditions).Add(SpinEdit_Size, {.Align = TAlign::Center}).Add(Panel_Sizes, {.Align = TAlign::Center});
+  FLayout.Add(Label_File).Add(FPathRow).AddSpace(4).Add(Label_When).Add(FSizeRow, {.Align = TAlign::Start});
+  FLayout.Add(RB_WhenCreated, {.Align = TAlign::Start}).Add(RB_WhenNotFound, {.Align = TAlign::Start});
   FLayout.AddStretch();
   SetLayout(&FLayout);
 

@@ -33,6 +33,7 @@ private:
 
   TBox FPathRow{TBox::TDirection::Row, 4};
   TBox FSizes{TBox::TDirection::Row, 8};
-  TGrid FConditions{2, 6};
+  TBox FSizeConditions{TBox::TDirection::Column, 4};
+  TBox FSizeRow{TBox::TDirection::Row, 6};
   TBox FLayout{TBox::TDirection::Column, 4, 4};
 };

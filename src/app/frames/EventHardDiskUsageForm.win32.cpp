@@ -30,15 +30,16 @@ TForm_EventHardDiskUsage::TForm_EventHardDiskUsage() : TConfigFrame(ClassName) {
   CheckBox_UseAverage.Create({.Parent = this, .Name = "CheckBox_UseAverage", .Caption = "Use an average measurement"});
   Label_WarningWinVersion.Create({.Parent = this,
                                   .Name = "Label_WarningWinVersion",
-                                  .Caption = "Note: This event is supported only on Windows XP and later versions!"});
+                                  .Caption = "Note: This event is supported only on Windows XP and later versions!",
+                                  .WordWrap = true});
   BB_PerfCountersWarning.Create(
       {.Parent = this, .Name = "BB_PerfCountersWarning", .Caption = "!", .OnClick = [this] { BB_PerfCountersWarningClick(); }});
   FGrid.Add(Label_Usage, 0, 0).Add(SpinEdit_Usage, 0, 1).Add(Label_KBps, 0, 2);
   FGrid.Add(Label_Duration, 1, 0).Add(SpinEdit_Duration, 1, 1).Add(Label_Seconds, 1, 2);
   FTransferRow.Add(Label_Transfer, {.Align = TAlign::Center}).Add(RB_Total).Add(RB_Read).Add(RB_Write);
-  FWarningRow.Add(Label_WarningWinVersion, {.Align = TAlign::Center}).Add(BB_PerfCountersWarning, {.MinWidth = 24});
+  FWarningRow.Add(Label_WarningWinVersion, {.Stretch = 1, .Align = TAlign::Center}).Add(BB_PerfCountersWarning, {.MinWidth = 24});
   FLayout.Add(FGrid, {.Align = TAlign::Start}).Add(FTransferRow, {.Align = TAlign::Start}).Add(CheckBox_UseAverage);
-  FLayout.Add(FWarningRow, {.Align = TAlign::Start}).AddStretch();
+  FLayout.Add(FWarningRow).AddStretch();
   SetLayout(&FLayout);
 
   Fields.Add(&TConfig::Usage, SpinEdit_Usage);

@@ -19,15 +19,16 @@ TForm_EventPingStops::TForm_EventPingStops() : TConfigFrame(ClassName) {
       {.Parent = this, .Name = "SpinEdit_PingInterval", .MinValue = 1, .MaxValue = 86400, .Value = 2});
   Label_PingIntervalUnit.Create({.Parent = this, .Name = "Label_PingIntervalUnit", .Caption = "(s)"});
 
-  FGrid.Add(Label_TriggerWhen, 0, 0, {.Align = TAlign::Start});
-  FGrid.Add(RadioButton_NotResponding, 1, 0, {.Align = TAlign::Start})
-      .Add(SpinEdit_TriggerPeriod, 1, 1)
-      .Add(Label_TriggerPeriodUnit, 1, 2, {.Align = TAlign::Start});
-  FGrid.Add(RadioButton_Responding, 2, 0, {.Align = TAlign::Start});
-  FGrid.Add(Label_PingInterval, 3, 0, {.Align = TAlign::Start})
-      .Add(SpinEdit_PingInterval, 3, 1)
-      .Add(Label_PingIntervalUnit, 3, 2, {.Align = TAlign::Start});
-  FLayout.Add(Label_Host).Add(Edit_Host).AddSpace(4).Add(FGrid, {.Align = TAlign::Start}).AddStretch();
+  // One period for both conditions: its box stands beside the pair of them.
+  FConditions.Add(RadioButton_NotResponding, {.Align = TAlign::Start}).Add(RadioButton_Responding, {.Align = TAlign::Start});
+  FTriggerRow.Add(FConditions)
+      .Add(SpinEdit_TriggerPeriod, {.Align = TAlign::Center})
+      .Add(Label_TriggerPeriodUnit, {.Align = TAlign::Center});
+  FIntervalRow.Add(Label_PingInterval, {.Align = TAlign::Center})
+      .Add(SpinEdit_PingInterval, {.Align = TAlign::Center})
+      .Add(Label_PingIntervalUnit, {.Align = TAlign::Center});
+  FLayout.Add(Label_Host).Add(Edit_Host).AddSpace(4).Add(Label_TriggerWhen);
+  FLayout.Add(FTriggerRow, {.Align = TAlign::Start}).AddSpace(4).Add(FIntervalRow, {.Align = TAlign::Start}).AddStretch();
   SetLayout(&FLayout);
 
   Fields.Add(&TConfig::Address, Edit_Host);

@@ -21,6 +21,8 @@ public:
   TLabel Label_PingIntervalUnit;
 
 private:
-  TGrid FGrid{3, 4};
+  TBox FConditions{TBox::TDirection::Column, 4};
+  TBox FTriggerRow{TBox::TDirection::Row, 6};
+  TBox FIntervalRow{TBox::TDirection::Row, 6};
   TBox FLayout{TBox::TDirection::Column, 4, 4};
 };
