@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/ProgramRun.win32.h"
+#include "app/ProgramWindows.win32.h"
 #include "lib/POFile.h"
 #include "lib/WinApi.win32.h"
 #include <commctrl.h>
@@ -79,28 +80,6 @@ bool WaitLong(TCondition condition) {
   return false;
 }
 
-// The text of a status bar panel of another process: the buffer has to live in that process.
-std::string StatusPanelText(HWND window, int panel) {
-  HWND bar = FindWindowExW(window, nullptr, STATUSCLASSNAMEW, nullptr);
-  DWORD processId = 0;
-  GetWindowThreadProcessId(window, &processId);
-  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
-  if (!bar || !process) {
-    if (process) CloseHandle(process);
-    return "<no status bar>";
-  }
-  wchar_t text[1024] = {};
-  void* remote = VirtualAllocEx(process, nullptr, sizeof text, MEM_COMMIT, PAGE_READWRITE);
-  DWORD_PTR length = 0;
-  if (remote && SendMessageTimeoutW(bar, SB_GETTEXTLENGTHW, panel, 0, SMTO_ABORTIFHUNG, 5000, &length) &&
-      LOWORD(length) < 1024 &&
-      SendMessageTimeoutW(bar, SB_GETTEXTW, panel, reinterpret_cast<LPARAM>(remote), SMTO_ABORTIFHUNG, 5000, nullptr))
-    ReadProcessMemory(process, remote, text, (LOWORD(length) + 1) * sizeof(wchar_t), nullptr);
-  if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-  CloseHandle(process);
-  return Narrow(text);
-}
-
 // The catalog's translation of a designed text of the main window.
 std::string MainText(const TPOFile& catalog, const std::string& name) {
   std::string text = catalog.Translate("TFORM_MAIN." + name + ".CAPTION", "");
@@ -160,8 +139,8 @@ TEST(ProgramLanguages, TheMainWindowShowsTheGermanCatalogsTexts) {
   // Monitoring runs from the start: "Running for ..." in German, counting on.
   std::string running = RunningPrefix(catalog);
   ASSERT_FALSE(running.empty());
-  EXPECT_TRUE(WaitLong([&] { return StatusPanelText(window, 2).rfind(running, 0) == 0; }))
-      << StatusPanelText(window, 2);
+  EXPECT_TRUE(WaitLong([&] { return StatusText(window, 2).rfind(running, 0) == 0; }))
+      << StatusText(window, 2);
   CloseMainWindow(program);
 }
 
@@ -267,8 +246,8 @@ TEST(ProgramLanguages, PicturesOfTheTranslatedWindows) {
     // selection: the picture of that first try is taken again.
     for (int i = 0; i < 2; ++i) PictureOfMenu(pictures, window, MainText(catalog, "MI_FILE"), "de-file");
     PictureOfMenu(pictures, window, MainText(catalog, "MI_OPTIONS"), "de-options");
-    WaitLong([&] { return StatusPanelText(window, 2).rfind(RunningPrefix(catalog), 0) == 0; });
-    pictures.Write("de-status", StatusPanelText(window, 2));
+    WaitLong([&] { return StatusText(window, 2).rfind(RunningPrefix(catalog), 0) == 0; });
+    pictures.Write("de-status", StatusText(window, 2));
     PressShortcut(window, VK_F2);
     PictureOfDialog(pictures, program, window, "de-add-event");
     PressShortcut(window, VK_F7);
