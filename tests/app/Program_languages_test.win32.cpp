@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DrivenProgram.win32.h"
 #include "app/ProgramRun.win32.h"
 #include "app/ProgramWindows.win32.h"
 #include "lib/POFile.h"
@@ -261,6 +262,57 @@ TEST(ProgramLanguages, PicturesOfTheTranslatedWindows) {
   SetWindowPos(window, nullptr, 10, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   pictures.Take("rtl-main");
   CloseMainWindow(program);
+}
+
+// Shows a page of a dialog's page control as a click on its tab does.
+void ClickTab(HWND dialog, int page) {
+  std::vector<HWND> tabs = ChildrenOfClass(dialog, Narrow(WC_TABCONTROLW));
+  ASSERT_FALSE(tabs.empty());
+  TRemoteMemory memory(tabs[0], sizeof(RECT));
+  SendWithin(tabs[0], TCM_GETITEMRECT, page, memory.Param());
+  RECT rect{};
+  memory.Read(0, &rect, sizeof rect);
+  LPARAM at = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+  PostMessageW(tabs[0], WM_LBUTTONDOWN, MK_LBUTTON, at);
+  PostMessageW(tabs[0], WM_LBUTTONUP, 0, at);
+  EXPECT_TRUE(WaitLong([&] { return ShownPage(dialog) == page; }));
+}
+
+// The password prompt at the start, each page of the options dialog and the About box, in
+// English and in German.
+TEST(ProgramLanguages, PicturesOfTheDialogs) {
+  const char* folder = std::getenv("ZENTRIO_SHOTS");
+  if (!folder) GTEST_SKIP() << "ZENTRIO_SHOTS is not set";
+  Pictures pictures(folder);
+  for (const std::string code : {"en", "de"}) {
+    SCOPED_TRACE(code);
+    TDrivenProgram d("[General]\r\nShowTrayMessages=0\r\nLanguageCode=" + code +
+                         "\r\n[Protection]\r\nEnabled=1\r\nPassword=5EBE2294ECD0E0F08EAB7690D2A6EE69\r\n",
+                     "[General]\r\nLogic=0\r\n");
+    ForceDirectories(d.Copy.Folder / "Languages");
+    WriteFileAtomically(d.Copy.Folder / "Languages\\zentrio.de.po", ReadFileToString(ShippedCatalog("de")));
+    d.Launch();
+    HWND prompt = WaitForDialog(d.Id(), nullptr);
+    ASSERT_NE(prompt, nullptr);
+    pictures.Take(code + "-password");
+    SendWithin(ChildrenOfClass(prompt, "Edit").at(0), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"secret"));
+    PressChord({VK_RETURN});
+    d.FindMainWindow();
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    SetWindowPos(d.Main, nullptr, 10, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    d.Keys({VK_F4});
+    HWND options = WaitForDialog(d.Id(), d.Main);
+    ASSERT_NE(options, nullptr);
+    for (int page = 0; page < 4; ++page) {
+      ClickTab(options, page);
+      pictures.Take(code + "-options-" + std::to_string(page));
+    }
+    PostMessageW(options, WM_CLOSE, 0, 0);
+    WaitLong([&] { return !IsWindowVisible(options); });
+    d.Keys({VK_SHIFT, VK_F1});
+    PictureOfDialog(pictures, *d.Program, d.Main, code + "-about");
+    CloseMainWindow(*d.Program);
+  }
 }
 
 }  // namespace
