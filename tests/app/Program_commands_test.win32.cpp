@@ -5,7 +5,8 @@
 //
 // Left out, as they would act on the machine: the tray's quick actions Shutdown, Reboot, Logoff,
 // Lock Workstation, Sleep, Hibernate, Turn Off Monitor and Screen Saver (the program installs the
-// real power and display calls). Help (online), Forum (online) and the Language menu's "How to
+// real power and display calls); Mute Volume, Unmute Volume and Hang Up show nothing to check
+// here (Wine has no audio device, the machine no dial-up connection). Help (online), Forum (online) and the Language menu's "How to
 // translate?" open the maker's web pages in the user's browser, which the test machine has not;
 // Help > Version History and Help > Copyrights open text files, for which a fresh Wine prefix
 // has no program.
