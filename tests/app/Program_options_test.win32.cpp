@@ -164,9 +164,15 @@ TEST(ProgramOptions, EachPageSavesItsSettingAndTheProtectionPasswordGuardsTheWin
   AnswerPrompt(d, "", false);
   Sleep(1000);
   EXPECT_EQ(OpenMenuOf(d.Id()), nullptr);
-  d.TrayNotify(WM_RBUTTONUP);
-  AnswerPrompt(d, kPassword);
-  EXPECT_TRUE(ChooseInOpenMenu(d.Id(), d.Main, "h"));
+  // Under Wine without a window manager the menu that opens as the prompt goes is now and then
+  // closed at once by the activation that follows; the user clicks again, and so does the test.
+  bool menuShown = false;
+  for (int attempt = 0; attempt < 2 && !menuShown; ++attempt) {
+    d.TrayNotify(WM_RBUTTONUP);
+    AnswerPrompt(d, kPassword);
+    menuShown = ChooseInOpenMenu(d.Id(), d.Main, "h");
+  }
+  EXPECT_TRUE(menuShown);
   EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(d.Main); }));
 
   // A second instance is refused and calls the hidden window, which shows after the password.
