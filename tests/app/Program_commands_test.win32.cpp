@@ -158,6 +158,29 @@ TStep Tray(const std::string& keys) {
   return [keys](TDrivenProgram& d) { d.TrayMenu(keys); };
 }
 
+// A second program started from the same copy with the settings saved for it: its main window
+// shows; it is closed again.
+TStep NewInstanceShown() {
+  return [](TDrivenProgram& d) {
+    HWND other = nullptr;
+    EXPECT_TRUE(WaitFor(
+        [&] {
+          for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            if (process != d.Id() && IsWindowVisible(window) && GetMenu(window) && TextOf(window) == "Zentrio")
+              other = window;
+          }
+          return other != nullptr;
+        },
+        30000));
+    EXPECT_TRUE(FileExists(d.Copy.Storage / "Settings.ini"));
+    if (!other) return;
+    PostMessageW(other, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(other); }));
+  };
+}
+
 const std::string kFirst = "Countdown: Wait 1:00:00", kSecond = "Countdown: Wait 2:00:00";
 const std::string kMessage = "Message: Message \"Time for a break\" for 1 minutes", kHangUp = "Hang Up: ";
 
@@ -253,6 +276,7 @@ TEST(ProgramCommands, EveryCommandShowsWhatItDoes) {
        Then({Keys({VK_CONTROL, '1'}), Rows(E, "Countdown: Wait 0:30:00")})},
       {"Presets > Browse...", Menu('p', "b"), ShellWindow("Presets")},
       {"Language > German - Deutsch", Menu('l', "g"), Box("You have selected a different language.")},
+      {"Language > Autodetect", Menu('l', "a"), Box("You have selected a different language.")},
       {"Language > Original (English)", Menu('l', "o"), Box("You have selected a different language.")},
       {"Help > About", Menu('h', "a"), Dialog("About")},
       {"Shift+F1", Keys({VK_SHIFT, VK_F1}), Dialog("About")},
@@ -298,19 +322,8 @@ TEST(ProgramCommands, EveryCommandShowsWhatItDoes) {
                                                                                Tool(&TDrivenProgram::EventsBar, 1), Rows(E, kSecond)})},
       {"Ctrl+N", Keys({VK_CONTROL, 'N'}), Then({Rows(E, ""), Rows(A, "")})},
       {"File > New Project", [](TDrivenProgram& d) { d.Menu('p', "ln"); }, Then({Menu('f', "n"), Rows(E, ""), Rows(A, "")})},
-      {"Shift+Ctrl+N", Keys({VK_CONTROL, VK_SHIFT, 'N'}), [](TDrivenProgram& d) {
-         HWND other = nullptr;
-         EXPECT_TRUE(WaitFor([&] {
-           for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
-             DWORD process = 0;
-             GetWindowThreadProcessId(window, &process);
-             if (process != d.Id() && IsWindowVisible(window) && GetMenu(window) && TextOf(window) == "Zentrio") other = window;
-           }
-           return other != nullptr;
-         }, 30000));
-         EXPECT_TRUE(FileExists(d.Copy.Storage / "Settings.ini"));
-         if (other) PostMessageW(other, WM_CLOSE, 0, 0);
-       }},
+      {"Shift+Ctrl+N", Keys({VK_CONTROL, VK_SHIFT, 'N'}), NewInstanceShown()},
+      {"File > New Instance", Menu('f', "e"), NewInstanceShown()},
       {"File > Exit", Menu('f', "x"), [](TDrivenProgram& d) {
          EXPECT_EQ(d.Program->WaitForExit(), 0u);
          // The language chosen last, English, is the one saved.
