@@ -74,6 +74,20 @@ struct TPlannerScope {
   }
 };
 
+// A dialog held in its program-wide form variable for as long as it exists: the main window's
+// commands open the options dialog and the About box through these variables.
+template <class TDialog>
+class TFormVariable {
+public:
+  TFormVariable(TDialog*& variable, TDialog& dialog) : FVariable(variable) { FVariable = &dialog; }
+  ~TFormVariable() { FVariable = nullptr; }
+  TFormVariable(const TFormVariable&) = delete;
+  TFormVariable& operator=(const TFormVariable&) = delete;
+
+private:
+  TDialog*& FVariable;
+};
+
 // The actions reach the machine and the user through these seams.
 void InstallActionSeams() {
   SetSystemPower(&Win32SystemPower());
@@ -149,7 +163,9 @@ int RunProgram() {
     TForm_Main main(items);
     TForm_Options options(&RegistryAutorunEntries());
     options.OnApplyWebInterface = [] { WebInterface.ApplySettings(); };
+    TFormVariable optionsVariable(Form_Options, options);
     TForm_About about;
+    TFormVariable aboutVariable(Form_About, about);
     StartMainWindow(main);
     exitCode = Application().Run();
     AppCommunicator.OnMessage = nullptr;

@@ -64,7 +64,11 @@ struct TModalInput {
     if (SwallowKey && msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) {
       bool key = msg.message == WM_KEYDOWN || msg.message == WM_KEYUP || msg.message == WM_SYSKEYDOWN ||
                  msg.message == WM_SYSKEYUP;
-      if (key && msg.wParam == SwallowKey) {
+      // A fresh press (not a repeat) shows the key was let go meanwhile, its release taken by
+      // another loop (a menu opened after the form): that press is the user's again.
+      bool down = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
+      bool repeat = (msg.lParam & (1 << 30)) != 0;
+      if (key && msg.wParam == SwallowKey && (!down || repeat)) {
         if (msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP) SwallowKey = 0;
         return true;
       }
@@ -309,6 +313,8 @@ int TForm::ShowModal() {
   HWND previous = GetActiveWindow();
   FModalResult = mrNone;
   FModal = true;
+  // Not while a window is being built: the dialog would wait for the build to end.
+  TLayoutHoldRelease layouts;
   Show();
   TDisabledWindows disabled{Handle(), {}};
   EnumThreadWindows(GetCurrentThreadId(), DisableWindow, reinterpret_cast<LPARAM>(&disabled));

@@ -55,18 +55,27 @@ int Depth(const TWnd* window) {
   return depth;
 }
 
-}  // namespace
-
-TLayoutHold::TLayoutHold() { ++layoutHolds; }
-
-TLayoutHold::~TLayoutHold() {
-  if (--layoutHolds > 0) return;
+void LayOutHeldWindows() {
   std::vector<TWnd*> held = std::exchange(heldLayouts, {});
   std::stable_sort(held.begin(), held.end(), [](const TWnd* a, const TWnd* b) { return Depth(a) < Depth(b); });
   // A window freed meanwhile left the list; one laid out again by its container's pass is done
   // once more here, which is cheap since nothing moves then.
   for (TWnd* window : held) window->Relayout();
 }
+
+}  // namespace
+
+TLayoutHold::TLayoutHold() { ++layoutHolds; }
+
+TLayoutHold::~TLayoutHold() {
+  if (--layoutHolds == 0) LayOutHeldWindows();
+}
+
+TLayoutHoldRelease::TLayoutHoldRelease() : FHolds(std::exchange(layoutHolds, 0)) {
+  if (FHolds > 0) LayOutHeldWindows();
+}
+
+TLayoutHoldRelease::~TLayoutHoldRelease() { layoutHolds += FHolds; }
 
 TWnd::~TWnd() {
   if (FRelayoutHeld) heldLayouts.erase(std::remove(heldLayouts.begin(), heldLayouts.end(), this), heldLayouts.end());

@@ -168,3 +168,17 @@ public:
   TLayoutHold(const TLayoutHold&) = delete;
   TLayoutHold& operator=(const TLayoutHold&) = delete;
 };
+
+// Lifts the holds while it lives, for a modal loop that runs while a window is being built (a
+// password asked for during the build): what was put off is laid out now, and the dialog and
+// anything else laid out meanwhile at once; the holds resume when it ends.
+class TLayoutHoldRelease {
+public:
+  TLayoutHoldRelease();
+  ~TLayoutHoldRelease();
+  TLayoutHoldRelease(const TLayoutHoldRelease&) = delete;
+  TLayoutHoldRelease& operator=(const TLayoutHoldRelease&) = delete;
+
+private:
+  int FHolds;
+};

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "app/DrivenProgram.win32.h"
 #include "app/ProgramRun.win32.h"
+#include "app/ProgramWindows.win32.h"
 #include "lib/POFile.h"
 #include "lib/WinApi.win32.h"
 #include <commctrl.h>
@@ -79,28 +81,6 @@ bool WaitLong(TCondition condition) {
   return false;
 }
 
-// The text of a status bar panel of another process: the buffer has to live in that process.
-std::string StatusPanelText(HWND window, int panel) {
-  HWND bar = FindWindowExW(window, nullptr, STATUSCLASSNAMEW, nullptr);
-  DWORD processId = 0;
-  GetWindowThreadProcessId(window, &processId);
-  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
-  if (!bar || !process) {
-    if (process) CloseHandle(process);
-    return "<no status bar>";
-  }
-  wchar_t text[1024] = {};
-  void* remote = VirtualAllocEx(process, nullptr, sizeof text, MEM_COMMIT, PAGE_READWRITE);
-  DWORD_PTR length = 0;
-  if (remote && SendMessageTimeoutW(bar, SB_GETTEXTLENGTHW, panel, 0, SMTO_ABORTIFHUNG, 5000, &length) &&
-      LOWORD(length) < 1024 &&
-      SendMessageTimeoutW(bar, SB_GETTEXTW, panel, reinterpret_cast<LPARAM>(remote), SMTO_ABORTIFHUNG, 5000, nullptr))
-    ReadProcessMemory(process, remote, text, (LOWORD(length) + 1) * sizeof(wchar_t), nullptr);
-  if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-  CloseHandle(process);
-  return Narrow(text);
-}
-
 // The catalog's translation of a designed text of the main window.
 std::string MainText(const TPOFile& catalog, const std::string& name) {
   std::string text = catalog.Translate("TFORM_MAIN." + name + ".CAPTION", "");
@@ -160,8 +140,8 @@ TEST(ProgramLanguages, TheMainWindowShowsTheGermanCatalogsTexts) {
   // Monitoring runs from the start: "Running for ..." in German, counting on.
   std::string running = RunningPrefix(catalog);
   ASSERT_FALSE(running.empty());
-  EXPECT_TRUE(WaitLong([&] { return StatusPanelText(window, 2).rfind(running, 0) == 0; }))
-      << StatusPanelText(window, 2);
+  EXPECT_TRUE(WaitLong([&] { return StatusText(window, 2).rfind(running, 0) == 0; }))
+      << StatusText(window, 2);
   CloseMainWindow(program);
 }
 
@@ -267,8 +247,8 @@ TEST(ProgramLanguages, PicturesOfTheTranslatedWindows) {
     // selection: the picture of that first try is taken again.
     for (int i = 0; i < 2; ++i) PictureOfMenu(pictures, window, MainText(catalog, "MI_FILE"), "de-file");
     PictureOfMenu(pictures, window, MainText(catalog, "MI_OPTIONS"), "de-options");
-    WaitLong([&] { return StatusPanelText(window, 2).rfind(RunningPrefix(catalog), 0) == 0; });
-    pictures.Write("de-status", StatusPanelText(window, 2));
+    WaitLong([&] { return StatusText(window, 2).rfind(RunningPrefix(catalog), 0) == 0; });
+    pictures.Write("de-status", StatusText(window, 2));
     PressShortcut(window, VK_F2);
     PictureOfDialog(pictures, program, window, "de-add-event");
     PressShortcut(window, VK_F7);
@@ -282,6 +262,57 @@ TEST(ProgramLanguages, PicturesOfTheTranslatedWindows) {
   SetWindowPos(window, nullptr, 10, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   pictures.Take("rtl-main");
   CloseMainWindow(program);
+}
+
+// Shows a page of a dialog's page control as a click on its tab does.
+void ClickTab(HWND dialog, int page) {
+  std::vector<HWND> tabs = ChildrenOfClass(dialog, Narrow(WC_TABCONTROLW));
+  ASSERT_FALSE(tabs.empty());
+  TRemoteMemory memory(tabs[0], sizeof(RECT));
+  SendWithin(tabs[0], TCM_GETITEMRECT, page, memory.Param());
+  RECT rect{};
+  memory.Read(0, &rect, sizeof rect);
+  LPARAM at = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+  PostMessageW(tabs[0], WM_LBUTTONDOWN, MK_LBUTTON, at);
+  PostMessageW(tabs[0], WM_LBUTTONUP, 0, at);
+  EXPECT_TRUE(WaitLong([&] { return ShownPage(dialog) == page; }));
+}
+
+// The password prompt at the start, each page of the options dialog and the About box, in
+// English and in German.
+TEST(ProgramLanguages, PicturesOfTheDialogs) {
+  const char* folder = std::getenv("ZENTRIO_SHOTS");
+  if (!folder) GTEST_SKIP() << "ZENTRIO_SHOTS is not set";
+  Pictures pictures(folder);
+  for (const std::string code : {"en", "de"}) {
+    SCOPED_TRACE(code);
+    TDrivenProgram d("[General]\r\nShowTrayMessages=0\r\nLanguageCode=" + code +
+                         "\r\n[Protection]\r\nEnabled=1\r\nPassword=5EBE2294ECD0E0F08EAB7690D2A6EE69\r\n",
+                     "[General]\r\nLogic=0\r\n");
+    ForceDirectories(d.Copy.Folder / "Languages");
+    WriteFileAtomically(d.Copy.Folder / "Languages\\zentrio.de.po", ReadFileToString(ShippedCatalog("de")));
+    d.Launch();
+    HWND prompt = WaitForDialog(d.Id(), nullptr);
+    ASSERT_NE(prompt, nullptr);
+    pictures.Take(code + "-password");
+    SendWithin(ChildrenOfClass(prompt, "Edit").at(0), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"secret"));
+    PressChord({VK_RETURN});
+    d.FindMainWindow();
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    SetWindowPos(d.Main, nullptr, 10, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    d.Keys({VK_F4});
+    HWND options = WaitForDialog(d.Id(), d.Main);
+    ASSERT_NE(options, nullptr);
+    for (int page = 0; page < 4; ++page) {
+      ClickTab(options, page);
+      pictures.Take(code + "-options-" + std::to_string(page));
+    }
+    PostMessageW(options, WM_CLOSE, 0, 0);
+    WaitLong([&] { return !IsWindowVisible(options); });
+    d.Keys({VK_SHIFT, VK_F1});
+    PictureOfDialog(pictures, *d.Program, d.Main, code + "-about");
+    CloseMainWindow(*d.Program);
+  }
 }
 
 }  // namespace

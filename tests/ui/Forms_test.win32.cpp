@@ -239,6 +239,31 @@ TEST_F(TFormTest, LayoutsAskedForDuringAHoldRunOnceWhenItEnds) {
   EXPECT_EQ(outer.Placed, 2);
 }
 
+// A dialog shown modally while a window is being built (a password asked for during the build)
+// is laid out and answers its buttons; the build's hold resumes after it.
+TEST_F(TFormTest, ModalFormShownDuringAHoldIsLaidOutAndAnswers) {
+  TLayoutHold hold;
+  TTestDialog dialog;
+  TRect button{};
+  EXPECT_EQ(ShowModalAndThen(dialog,
+                             [&] {
+                               button = dialog.Button_OK.Bounds();
+                               SendMessageW(dialog.Button_OK.Handle(), BM_CLICK, 0, 0);
+                             }),
+            mrOK);
+  EXPECT_GT(button.Width, 0);
+  EXPECT_GT(button.Height, 0);
+  struct TCounting : ILayoutItem {
+    TSize IdealSize(int) override { return {10, 10}; }
+    void Place(const TRect&, int) override { ++Placed; }
+    int Placed = 0;
+  } held;
+  TForm form;
+  form.Create({.Name = "TForm_Held", .Caption = "Held", .ClientWidth = 200, .ClientHeight = 100});
+  form.SetLayout(&held);
+  EXPECT_EQ(held.Placed, 0);
+}
+
 // The input that closes a modal dialog, sent as the user's own (through the input queue), must not
 // act on the window beneath: Enter held down repeats there, where it may mean Edit; a quick second
 // click after the closing one may arrive as a double-click.
@@ -307,6 +332,23 @@ TEST_F(TModalInputTest, RestOfTheKeyThatClosedTheDialogDoesNotReachTheWindowBene
   Pump();
   EXPECT_EQ(EntersBeneath, 0);
   // Once released, the key is the window's again.
+  Key(VK_RETURN, false);
+  Key(VK_RETURN, true);
+  Pump();
+  EXPECT_EQ(EntersBeneath, 1);
+}
+
+// The closing key's release taken by another loop (a menu opened after the dialog): the next
+// press of the key is a new one and reaches the window.
+TEST_F(TModalInputTest, NextPressOfTheClosingKeyActsWhenItsReleaseWentElsewhere) {
+  TTestDialog dialog;
+  EXPECT_EQ(ShowModalAndThen(dialog, [] { Key(VK_RETURN, false); }), mrOK);
+  Key(VK_RETURN, true);
+  for (int i = 0; i < 10; ++i) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    Sleep(10);
+  }
   Key(VK_RETURN, false);
   Key(VK_RETURN, true);
   Pump();
