@@ -356,8 +356,7 @@ bool TForm_Options::ApplySettings() {
   if (Form_Main) {
     Form_Main->TrayIcon.SetVisible(!AppSettings.HideTrayIcon);
     Form_Main->ApplyTablesFontSize(AppSettings.IncreaseTablesFontSize);
-    // The status bar's icons show the web interface and the protection.
-    Form_Main->StatusBar.Invalidate();
+    Form_Main->RefreshStatusIcons();
   }
   GetEnvironmentVariableExpander().SetEnabled(AppSettings.ExpandEnvironmentVariablesSetting);
   return ApplyAutorun();
