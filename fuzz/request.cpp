@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } else if (result.Outcome == THttpParseOutcome::Refused) {
     FUZZ_CHECK(result.Status >= 400 && result.Status <= 505);
   }
-  THttpHeadLimits tight;
+  THttpLimits tight;
   tight.MaxHeadBytes = 64;
   tight.MaxHeaders = 2;
   THttpRequestHead small;

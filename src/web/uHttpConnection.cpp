@@ -39,7 +39,7 @@ TLine TakeLine(std::string& input, std::string& line) {
 
 }  // namespace
 
-THttpConnection::THttpConnection(const THttpConnectionLimits& limits, uint64_t nowMs)
+THttpConnection::THttpConnection(const THttpLimits& limits, uint64_t nowMs)
     : FLimits(limits), FRequestStartMs(nowMs), FLastActivityMs(nowMs) {}
 
 void THttpConnection::Received(std::string_view bytes, uint64_t nowMs) {
@@ -56,7 +56,7 @@ void THttpConnection::Sent(size_t count, uint64_t nowMs) {
 }
 
 bool THttpConnection::WantsInput() const {
-  return !FClosing && !FPeerClosed && FInput.size() <= FLimits.Head.MaxHeadBytes;
+  return !FClosing && !FPeerClosed && FInput.size() <= FLimits.MaxHeadBytes;
 }
 
 bool THttpConnection::Idle() const {
@@ -66,7 +66,7 @@ bool THttpConnection::Idle() const {
 void THttpConnection::PeerClosed() { FPeerClosed = true; }
 
 bool THttpConnection::TimedOut(uint64_t nowMs) const {
-  if (FClosing && FOutput.empty()) return false;
+  if ((FClosing && FOutput.empty()) || FState == TState::Postponed) return false;
   bool underWay = FState != TState::Head || !FInput.empty();
   if (underWay && nowMs - FRequestStartMs > static_cast<uint64_t>(FLimits.HeadTimeoutMs)) return true;
   return !underWay && nowMs - FLastActivityMs > static_cast<uint64_t>(FLimits.IdleTimeoutMs);
@@ -76,13 +76,19 @@ void THttpConnection::Process(const TResponder& respond, const TRefusalWriter& r
   while (!FClosing && FOutput.size() < kOutputHighWater && Step(respond, refuse)) {
   }
   // The peer sent all it will: an unfinished request is dropped once the rest is answered.
-  if (FPeerClosed && !FClosing && FOutput.size() < kOutputHighWater) FClosing = true;
+  if (FPeerClosed && !FClosing && FState != TState::Postponed && FOutput.size() < kOutputHighWater)
+    FClosing = true;
 }
 
 bool THttpConnection::Step(const TResponder& respond, const TRefusalWriter& refuse) {
+  if (FState == TState::Postponed) {
+    if (FPostponed) return false;
+    Answer(respond);
+    return true;
+  }
   if (FState == TState::Head) {
     if (FInput.empty()) return false;
-    THttpParseResult result = ParseRequestHead(FInput, FHead, FLimits.Head);
+    THttpParseResult result = ParseRequestHead(FInput, FHead, FLimits);
     if (result.Outcome == THttpParseOutcome::Incomplete) return false;
     if (result.Outcome == THttpParseOutcome::Refused) {
       Refuse(result.Status, refuse);
@@ -142,7 +148,7 @@ bool THttpConnection::Step(const TResponder& respond, const TRefusalWriter& refu
     Answer(respond);
   } else {
     FBodyTotal += line.size();
-    if (FBodyTotal > FLimits.MaxBodyBytes + FLimits.Head.MaxHeadBytes) {
+    if (FBodyTotal > FLimits.MaxBodyBytes + FLimits.MaxHeadBytes) {
       Refuse(431, refuse);
       return false;
     }
@@ -157,7 +163,15 @@ void THttpConnection::Refuse(int status, const TRefusalWriter& refuse) {
 }
 
 void THttpConnection::Answer(const TResponder& respond) {
-  FOutput += respond(FHead);
+  std::string answer = respond(FHead);
+  if (FPostponed) {
+    FState = TState::Postponed;
+    return;
+  }
+  if (FOutput.empty())
+    FOutput = std::move(answer);  // a large picture is not copied once more
+  else
+    FOutput += answer;
   FState = TState::Head;
   if (!FHead.KeepAlive) FClosing = true;
   FRequestStartMs = FLastActivityMs;

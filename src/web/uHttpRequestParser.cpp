@@ -159,7 +159,7 @@ std::string FindHeader(const std::vector<std::pair<std::string, std::string>>& h
 }
 
 THttpParseResult ParseRequestHead(std::string_view bytes, THttpRequestHead& head,
-                                  const THttpHeadLimits& limits) {
+                                  const THttpLimits& limits) {
   head = {};
   size_t skipped = 0;  // empty lines before the request line are tolerated
   while (skipped < bytes.size() && (bytes[skipped] == '\r' || bytes[skipped] == '\n')) ++skipped;

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "web/uHttpLimits.h"
+
 enum class THttpBodyKind { None, Length, Chunked };
 
 // The value of the first header of that name in Headers (letter case ignored); empty without one.
@@ -25,11 +27,6 @@ struct THttpRequestHead {
 
   // The value of the first header of that name (letter case ignored); empty without one.
   std::string Header(std::string_view name) const { return FindHeader(Headers, name); }
-};
-
-struct THttpHeadLimits {
-  size_t MaxHeadBytes = 16 * 1024;  // request line and headers, line ends included
-  size_t MaxHeaders = 100;
 };
 
 enum class THttpParseOutcome {
@@ -52,4 +49,4 @@ struct THttpParseResult {
 // with another one or with a transfer encoding (400), a transfer encoding other than "chunked"
 // (501), and a target whose path holds the segment ".." (403).
 THttpParseResult ParseRequestHead(std::string_view bytes, THttpRequestHead& head,
-                                  const THttpHeadLimits& limits = {});
+                                  const THttpLimits& limits = {});

@@ -93,3 +93,13 @@ std::string AnswerRefusal(int status, const std::string& serverSoftware) {
   if (status == 405) answer.ExtraHeaders = "Allow: GET, HEAD, POST\r\n";
   return Answer(answer, HttpErrorPage(status), true);
 }
+
+std::string AnswerBusy(const THttpRequestHead& head, const std::string& serverSoftware) {
+  THttpResponseHead answer;
+  answer.Status = 503;
+  answer.KeepAlive = head.KeepAlive;
+  answer.ServerSoftware = serverSoftware;
+  answer.ContentType = "text/html; charset=utf-8";
+  answer.ExtraHeaders = "Retry-After: 5\r\n";
+  return Answer(answer, HttpErrorPage(503), head.Method != "HEAD");
+}

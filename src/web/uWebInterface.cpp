@@ -15,7 +15,6 @@
 #include "lib/SysUtils.h"
 #include "services/uMiscUtils.h"
 #include "services/uProcessUtils.h"
-#include "services/uScreenCapture.h"
 #include "services/uWinUtils.h"
 
 TWebInterface WebInterface;
@@ -23,7 +22,6 @@ TWebInterface WebInterface;
 namespace {
 
 constexpr int32_t kServerPassMs = 100;
-constexpr uint8_t kScreenshotJpegQuality = 50;
 
 std::string LowerExtension(const std::string& path) {
   size_t dot = path.rfind('.');
@@ -347,14 +345,12 @@ bool TWebInterface::HandleRequest(TWebRequest& request, TWebResponse& response) 
   } else if (path == "/screenshot" || path == "/screenshot.png" || path == "/screenshot.jpg" ||
              path == "/screenshot.jpeg") {
     std::string extension = LowerExtension(path);
+    bool jpeg = extension == ".jpg" || extension == ".jpeg";
     response.Charset.clear();
-    if (extension == ".jpg" || extension == ".jpeg") {
-      response.ContentType = "image/jpeg";
-      SaveScreenshotToStreamJPEG(body, kScreenshotJpegQuality);
-    } else {
-      response.ContentType = "image/png";
-      SaveScreenshotToStreamPNG(body);
-    }
+    response.ContentType = jpeg ? "image/jpeg" : "image/png";
+    auto picture = FScreenshots.Take(jpeg ? TScreenshotFormat::JPEG : TScreenshotFormat::PNG, response.Pending);
+    if (!picture) return true;  // asked again once the capture is done
+    body = *picture;
   } else if (path == "/info") {
     WriteInfoPage(body);
   } else if (path == "/close") {

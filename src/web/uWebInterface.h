@@ -19,6 +19,7 @@
 #include "lib/ResourceStrings.h"
 #include "services/uCpuUsage.h"
 #include "web/uTemplates.h"
+#include "web/uWebScreenshot.h"
 #include "web/uWebServer.h"
 
 constexpr TResourceString swebinterface{"uwebinterface.swebinterface", "Web Interface"};
@@ -136,6 +137,7 @@ private:
   TTemplates FTemplates;
   std::string FTemplatesFolder, FTemplatesMask, FKeyFile, FCertificateFile;
   IWebInterfaceSystem* FSystem;
+  TWebScreenshots FScreenshots;
 };
 
 // The commands that must run on the GUI thread, handed to the main window through its command

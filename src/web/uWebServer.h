@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <istream>
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "lib/SysUtils.h"
+#include "web/uHttpLimits.h"
 
 // Raised when the server cannot start.
 class EWebServerError : public Exception {
@@ -90,20 +92,14 @@ public:
   bool NoCache = true;   // add the two no-cache headers
   std::string Location;  // when not empty, a "Location" header
   std::string Realm = "Login";  // realm of the Basic challenge sent with status 401
+  // Set when the answer is still being made on another thread (a picture of the screen): the
+  // rest of the response is ignored, and the request is handled again once this is ready. The
+  // server meanwhile answers the other connections, and nothing more of this one.
+  std::shared_future<void> Pending;
 };
 
 // True when the request was handled.
 using TWebRequestHandler = std::function<bool(TWebRequest& request, TWebResponse& response)>;
-
-// Limits that keep one client from holding the server; the defaults are the program's.
-struct TWebServerLimits {
-  size_t MaxHeadBytes = 16 * 1024;  // request line and headers together
-  size_t MaxHeaders = 100;
-  size_t MaxBodyBytes = 64 * 1024;  // a larger request body is refused with 413
-  int32_t HeadTimeoutMs = 10000;    // to finish a request once it began
-  int32_t IdleTimeoutMs = 15000;    // an idle keep-alive connection, or a client not reading
-  size_t MaxConnections = 512;      // beyond it the oldest idle connections are closed
-};
 
 class TWebServerCore;
 class TWebTransport;
@@ -137,8 +133,8 @@ public:
   // The "Server" header's value; empty (the default) sends none.
   const std::string& GetServerSoftware() const { return FServerSoftware; }
   void SetServerSoftware(const std::string& value) { FServerSoftware = value; }
-  const TWebServerLimits& GetLimits() const { return FLimits; }
-  void SetLimits(const TWebServerLimits& limits) { FLimits = limits; }
+  const THttpLimits& GetLimits() const { return FLimits; }
+  void SetLimits(const THttpLimits& limits) { FLimits = limits; }
 
   TWebRequestHandler OnRequest;
 
@@ -149,10 +145,9 @@ private:
   std::unique_ptr<TWebTransport> MakeTransport(intptr_t socket);
 
   bool FActive = false;
-  int32_t FTimeout = 0;
   std::string FLastError;
   std::string FServerSoftware;
-  TWebServerLimits FLimits;
+  THttpLimits FLimits;
   uint16_t FPort = 0;
   std::unique_ptr<TSocketLibrary> FSockets;
   std::shared_ptr<TTLSServerContext> FTLS;

@@ -20,7 +20,7 @@ protected:
     return output;
   }
 
-  THttpConnectionLimits Limits{{}, 100, 1000, 5000};
+  THttpLimits Limits{.MaxBodyBytes = 100, .HeadTimeoutMs = 1000, .IdleTimeoutMs = 5000};
   THttpConnection Connection{Limits, 0};
 };
 
@@ -117,7 +117,8 @@ TEST(HttpConnectionPieces, ArbitraryInputEndsInAnswersOrARefusal) {
       "Transfer-Encoding: chunked\r\n", "\r\n", "\n", "abc", "3\r\nxyz\r\n", "0\r\n\r\n", "ffffffff\r\n",
       ":", " ", "\r", std::string(1, '\0'), "\xff", "/../", "Connection: close\r\n", std::string(300, 'a')};
   std::mt19937 random(12345);
-  const THttpConnectionLimits limits{{2048, 10}, 100, 1000, 1000};
+  const THttpLimits limits{
+      .MaxHeadBytes = 2048, .MaxHeaders = 10, .MaxBodyBytes = 100, .HeadTimeoutMs = 1000, .IdleTimeoutMs = 1000};
   for (int round = 0; round < 3000; ++round) {
     std::string input;
     for (int i = random() % 12; i >= 0; --i) input += pieces[random() % pieces.size()];

@@ -4,7 +4,7 @@
 
 namespace {
 
-THttpParseResult Parse(const std::string& bytes, THttpRequestHead& head, THttpHeadLimits limits = {}) {
+THttpParseResult Parse(const std::string& bytes, THttpRequestHead& head, THttpLimits limits = {}) {
   return ParseRequestHead(bytes, head, limits);
 }
 
