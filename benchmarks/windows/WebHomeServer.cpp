@@ -1,0 +1,35 @@
+// The web interface for scripts/bench-web.sh: the program's own pages (templates, quick actions,
+// the presets of a folder) without a login on the loopback address, until it is ended.
+//   WebHomeServer PORT TEMPLATES_FOLDER PRESETS_FOLDER   (folders with a trailing backslash)
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "app/uSettings.h"
+#include "core/uActionRegistry.h"
+#include "core/uEventRegistry.h"
+#include "core/uPlanner.h"
+#include "core/uPresets.h"
+#include "core/uQuickActionRegistry.h"
+#include "web/uWebInterface.h"
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: WebHomeServer PORT TEMPLATES_FOLDER PRESETS_FOLDER\n");
+    return 2;
+  }
+  CreatePlanner();
+  RegisterEventTypes();
+  RegisterActionTypes();
+  RegisterQuickActions();
+  SetPresetsFolder(argv[3]);
+  WebInterfaceIP = "127.0.0.1";
+  WebInterfacePort = static_cast<uint16_t>(std::atoi(argv[1]));
+  WebInterface.SetTemplatesLocation(argv[2], "*.html");
+  WebInterface.Start();
+  if (!WebInterface.Active()) return 1;
+  std::printf("listening on %u\n", WebInterface.Port());
+  std::fflush(stdout);
+  for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+}
