@@ -1,6 +1,7 @@
 // The web interface for scripts/bench-web.sh: the program's own pages (templates, quick actions,
-// the presets of a folder) without a login on the loopback address, until it is ended.
-//   WebHomeServer PORT TEMPLATES_FOLDER PRESETS_FOLDER   (folders with a trailing backslash)
+// the presets of a folder) without a login on the loopback address, until it is ended; HTTPS
+// with a key and certificate given.
+//   WebHomeServer PORT TEMPLATES_FOLDER PRESETS_FOLDER [KEY_FILE CERTIFICATE_FILE]
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,13 +13,15 @@
 #include "core/uPlanner.h"
 #include "core/uPresets.h"
 #include "core/uQuickActionRegistry.h"
+#include "services/uWin32MessageLoop.win32.h"
 #include "web/uWebInterface.h"
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: WebHomeServer PORT TEMPLATES_FOLDER PRESETS_FOLDER\n");
+  if (argc != 4 && argc != 6) {
+    std::fprintf(stderr, "usage: WebHomeServer PORT TEMPLATES_FOLDER PRESETS_FOLDER [KEY_FILE CERTIFICATE_FILE]\n");
     return 2;
   }
+  SetMessageLoop(&Win32MessageLoop());
   CreatePlanner();
   RegisterEventTypes();
   RegisterActionTypes();
@@ -27,6 +30,10 @@ int main(int argc, char** argv) {
   WebInterfaceIP = "127.0.0.1";
   WebInterfacePort = static_cast<uint16_t>(std::atoi(argv[1]));
   WebInterface.SetTemplatesLocation(argv[2], "*.html");
+  if (argc == 6) {
+    WebInterfaceHTTPS = true;
+    WebInterface.SetCertificateFiles(argv[4], argv[5]);
+  }
   WebInterface.Start();
   if (!WebInterface.Active()) return 1;
   std::printf("listening on %u\n", WebInterface.Port());

@@ -52,6 +52,9 @@ void THttpConnection::Received(std::string_view bytes, uint64_t nowMs) {
 void THttpConnection::Sent(size_t count, uint64_t nowMs) {
   if (count == 0) return;
   FOutput.erase(0, count);
+  // A large answer's buffer is let go once most of it left: else every client that was sent a
+  // picture would hold a picture's worth of memory for as long as it stays connected.
+  if (FOutput.capacity() > kOutputHighWater && FOutput.size() < FOutput.capacity() / 4) FOutput.shrink_to_fit();
   FLastActivityMs = nowMs;
 }
 

@@ -1,6 +1,6 @@
 #include "web/uWebAnswer.h"
 
-#include <iterator>
+#include <istream>
 
 #include "web/uBasicCredentials.h"
 #include "web/uHttpResponseWriter.h"
@@ -21,14 +21,19 @@ void ReadRequest(const THttpRequestHead& head, TWebRequest& request) {
   DecodeBasicCredentials(head.Header("Authorization"), request.Username, request.Password);
 }
 
+// In blocks: taking the stream a character at a time cost more than half of the answer's time.
+void ReadBody(std::istream& stream, std::string& body) {
+  char block[16 * 1024];
+  while (stream.read(block, sizeof block) || stream.gcount() > 0) body.append(block, static_cast<size_t>(stream.gcount()));
+}
+
 // The handler's own failures end in status 500 for this request only.
 bool DoRequest(const TWebRequestHandler& handler, TWebRequest& request, TWebResponse& response,
                std::string& body) {
   if (!handler) return false;
   try {
     if (!handler(request, response)) return false;
-    if (response.Status == TLHTTPStatus::hsOK && response.ContentStream)
-      body.assign(std::istreambuf_iterator<char>(*response.ContentStream), {});
+    if (response.Status == TLHTTPStatus::hsOK && response.ContentStream) ReadBody(*response.ContentStream, body);
     return true;
   } catch (...) {
     return false;

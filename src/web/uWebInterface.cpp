@@ -22,6 +22,10 @@ TWebInterface WebInterface;
 namespace {
 
 constexpr int32_t kServerPassMs = 100;
+// The home page is the same for every request until the presets or the language change, and
+// listing the presets folder alone took most of its time under Wine (0.2 of 0.27 ms): it is
+// rendered again once the last rendering is a second old.
+constexpr auto kHomePageFor = std::chrono::seconds(1);
 
 std::string LowerExtension(const std::string& path) {
   size_t dot = path.rfind('.');
@@ -218,6 +222,18 @@ void TWebInterface::WriteMessagePage(std::string& body, const std::string& messa
   WritePage(body, *view, "message.html");
 }
 
+const std::string& TWebInterface::HomePage() {
+  auto now = std::chrono::steady_clock::now();
+  if (!FHomePageMade || now - FHomePageMadeAt >= kHomePageFor) {
+    FHomePageMade = false;
+    FHomePage.clear();
+    WriteHomePage(FHomePage);
+    FHomePageMadeAt = now;
+    FHomePageMade = true;
+  }
+  return FHomePage;
+}
+
 void TWebInterface::WriteHomePage(std::string& body) {
   std::unique_ptr<TTemplateView> view = CreatePageView();
   view->SetValue("SectionActions", sactions.Str());
@@ -337,7 +353,7 @@ bool TWebInterface::HandleRequest(TWebRequest& request, TWebResponse& response) 
   }
   std::string body;
   if (path == "/") {
-    WriteHomePage(body);
+    body = HomePage();
   } else if (path == "/favicon.ico") {
     response.ContentType = "image/x-icon";
     response.Charset.clear();

@@ -10,6 +10,7 @@
 // GetWebInterfaceAccess, a consistent copy of what the Options dialog last saved.
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -121,6 +122,8 @@ private:
   void RunServerThread();
   void WritePage(std::string& body, const TTemplateView& view, const std::string& pageTemplate);
   void WriteMessagePage(std::string& body, const std::string& message, bool backToHome);
+  // The home page, rendered again once the last rendering is a second old.
+  const std::string& HomePage();
   void WriteHomePage(std::string& body);
   void WriteInfoPage(std::string& body);
   void WriteProcessesPage(std::string& body, bool commandsAllowed);
@@ -138,6 +141,9 @@ private:
   std::string FTemplatesFolder, FTemplatesMask, FKeyFile, FCertificateFile;
   IWebInterfaceSystem* FSystem;
   TWebScreenshots FScreenshots;
+  std::string FHomePage;  // the server thread's alone
+  std::chrono::steady_clock::time_point FHomePageMadeAt;
+  bool FHomePageMade = false;
 };
 
 // The commands that must run on the GUI thread, handed to the main window through its command

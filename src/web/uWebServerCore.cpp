@@ -14,6 +14,9 @@ constexpr int kAcceptsPerPass = 256;
 // A full TLS handshake costs milliseconds of processor time: a pass takes only a few, so that
 // a crowd of clients handshaking in a loop cannot hold up the answers to the others.
 constexpr int kHandshakesPerPass = 2;
+// Answers made on another thread are large (a picture of some megabytes, copied and sent): a pass
+// sends only a few, so that a crowd waiting for one picture does not hold up the others.
+constexpr int kResumesPerPass = 2;
 // How often a pass looks whether an answer made on another thread is ready.
 constexpr int32_t kPendingPollMs = 5;
 // Past the cap of queued answer bytes small answers (a page, not a picture) are still made, as
@@ -206,9 +209,12 @@ std::string TWebServerCore::Respond(TWebPeer& peer, const THttpRequestHead& head
 }
 
 void TWebServerCore::ResumeReady(uint64_t now) {
+  int left = kResumesPerPass;
   for (auto& peer : FPeers) {
+    if (left == 0) return;
     if (!peer->Awaited.valid() || peer->Awaited.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
       continue;
+    --left;
     peer->Awaited = {};
     peer->Resumed = true;
     peer->Connection.Resume();
@@ -217,8 +223,8 @@ void TWebServerCore::ResumeReady(uint64_t now) {
 }
 
 size_t TWebServerCore::QueuedBytes() const {
-  size_t total = 0;
-  for (const auto& peer : FPeers) total += peer->Connection.Output().size();
+  size_t total = 0;  // the memory held, which a buffer partly sent may hold beyond its bytes
+  for (const auto& peer : FPeers) total += peer->Connection.Output().capacity();
   return total;
 }
 
