@@ -5,10 +5,15 @@ make normal requests on fresh connections, and prints how the probes fared:
   web-load.py screenshots PORT [--pid PID]   150 clients ask 5 screenshots each and never read
   web-load.py slowloris PORT                 520 connections send a header byte every 2 s, reconnecting
   web-load.py handshakes PORT                8 clients do full TLS handshakes in a loop (HTTPS)
---pid: the server's process, whose peak resident memory is printed."""
+--pid: the server's process, whose peak resident memory is printed. While the screenshots are
+asked for, a window of random pixels covers the X display ($DISPLAY), so that each picture is as
+large as a busy screen's (a few megabytes of PNG) rather than a few kilobytes of black."""
 import argparse
 import asyncio
+import os
 import ssl
+import subprocess
+import sys
 import time
 
 HOST = "127.0.0.1"
@@ -55,6 +60,20 @@ def report(name, results, limit):
           f"({100 * len(within) / len(results):.0f} %), median {median:.1f} ms, worst {worst:.1f} ms")
 
 
+def show_noise(seconds):
+    """A borderless window of random pixels over the whole screen, for that many seconds."""
+    import tkinter
+    root = tkinter.Tk()
+    width, height = root.winfo_screenwidth(), root.winfo_screenheight()
+    root.overrideredirect(True)
+    root.geometry(f"{width}x{height}+0+0")
+    image = tkinter.PhotoImage(data=b"P6 %d %d 255\n" % (width, height) + os.urandom(width * height * 3),
+                               format="ppm")
+    tkinter.Label(root, image=image, borderwidth=0).pack()
+    root.after(int(seconds * 1000), root.destroy)
+    root.mainloop()
+
+
 def resident_kib(pid):
     try:
         with open(f"/proc/{pid}/status") as status:
@@ -90,12 +109,16 @@ async def screenshots(port, pid, clients=150, per_client=5, seconds=20):
                 peak[0] = max(peak[0], resident_kib(pid))
             await asyncio.sleep(0.1)
 
+    noise = subprocess.Popen([sys.executable, __file__, "noise", "0", "--seconds", str(seconds + 5)])
+    await asyncio.sleep(2)  # the window is up
     await flood()
     watcher = asyncio.ensure_future(watch())
     results = await probes(port, "/info", 100, 0.1, 10)
     await watcher
     for writer in writers:
         writer.transport.abort()
+    noise.terminate()
+    noise.wait()
     report(f"screenshots ({len(writers)} clients not reading)", results, 0.1)
     if pid:
         print(f"server resident memory: {before / 1024:.0f} MiB before, peak {peak[0] / 1024:.0f} MiB")
@@ -153,11 +176,14 @@ async def handshakes(port, clients=8, seconds=20):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("attack", choices=["screenshots", "slowloris", "handshakes"])
+    parser.add_argument("attack", choices=["screenshots", "slowloris", "handshakes", "noise"])
     parser.add_argument("port", type=int)
     parser.add_argument("--pid", type=int, default=0)
+    parser.add_argument("--seconds", type=float, default=30, help=argparse.SUPPRESS)  # of the noise window
     arguments = parser.parse_args()
-    if arguments.attack == "screenshots":
+    if arguments.attack == "noise":
+        show_noise(arguments.seconds)
+    elif arguments.attack == "screenshots":
         asyncio.run(screenshots(arguments.port, arguments.pid))
     elif arguments.attack == "slowloris":
         asyncio.run(slowloris(arguments.port))
