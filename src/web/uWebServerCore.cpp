@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 
 #include "web/uHttpConnection.h"
 #include "web/uWebAnswer.h"
@@ -43,7 +44,8 @@ bool HeadTooSlow(const THttpConnection& connection, const THttpLimits& limits, u
 struct TWebPeer {
   TWebPeer(TSocketHandle socket, std::unique_ptr<TWebTransport> transport, const THttpLimits& limits,
            uint64_t nowMs)
-      : Socket(socket), Transport(std::move(transport)), Connection(limits, nowMs) {}
+      : Socket(socket), Transport(std::move(transport)), Connection(limits, nowMs),
+        HandshakeDone(!Transport->HasHandshake()) {}
   ~TWebPeer() {
     Transport.reset();  // the TLS session goes before its socket
     CloseSocket(Socket);
@@ -54,7 +56,8 @@ struct TWebPeer {
   TSocketHandle Socket;
   std::unique_ptr<TWebTransport> Transport;
   THttpConnection Connection;
-  bool HandshakeDone = false;
+  bool HandshakeDone;
+  uint64_t PutOffSince = 0;  // the pass that first put off its handshake step; 0: none waits
   TTransportIo Waiting = TTransportIo::WantRead;  // what the handshake waits for
   bool Dead = false;
   std::shared_future<void> Awaited;  // the answer of the postponed request, made elsewhere
@@ -96,16 +99,17 @@ void TWebServerCore::Pass(int32_t timeoutMs) {
   }
   WaitForSockets(waits, ready ? 0 : awaiting ? std::min(timeoutMs, kPendingPollMs) : timeoutMs);
   uint64_t now = NowMs();
-  FHandshakesLeft = kHandshakesPerPass;
-  size_t count = FPeers.size(), start = FPutOff && FFirstPutOff < count ? FFirstPutOff : 0;
-  FPutOff = false;
-  for (size_t k = 0; k < count; ++k) {
-    size_t i = (start + k) % count;
-    bool readable = waits[i + 1].Readable || FPeers[i]->Transport->HasBufferedInput();
-    if (readable || waits[i + 1].Writable) {
-      if (Handshake(*FPeers[i], i)) Serve(*FPeers[i], now, readable);
-    }
+  std::vector<TWebPeer*> handshaking;
+  for (size_t i = 0; i < FPeers.size(); ++i) {
+    TWebPeer& peer = *FPeers[i];
+    bool readable = waits[i + 1].Readable || peer.Transport->HasBufferedInput();
+    if (peer.Dead || (!readable && !waits[i + 1].Writable)) continue;
+    if (peer.HandshakeDone)
+      Serve(peer, now, readable);
+    else
+      handshaking.push_back(&peer);
   }
+  StepHandshakes(handshaking, now);
   if (awaiting) ResumeReady(now);
   if (waits[0].Readable) AcceptWaiting(now);
   std::erase_if(FPeers, [&](const std::unique_ptr<TWebPeer>& peer) { return Ends(*peer, now); });
@@ -117,15 +121,25 @@ bool TWebServerCore::Ends(const TWebPeer& peer, uint64_t now) const {
          HeadTooSlow(connection, FServer.GetLimits(), now);
 }
 
-bool TWebServerCore::Handshake(TWebPeer& peer, size_t index) {
-  if (peer.Dead) return false;
-  if (peer.HandshakeDone) return true;
+void TWebServerCore::StepHandshakes(std::vector<TWebPeer*>& peers, uint64_t now) {
+  ++FPass;
+  // The longest put off first, then the others in their order.
+  auto since = [](const TWebPeer* peer) { return peer->PutOffSince ? peer->PutOffSince : UINT64_MAX; };
+  std::stable_sort(peers.begin(), peers.end(), [&](auto* a, auto* b) { return since(a) < since(b); });
+  FHandshakesLeft = kHandshakesPerPass;
+  FPutOff = false;
+  for (TWebPeer* peer : peers)
+    if (Handshake(*peer)) Serve(*peer, now, true);
+}
+
+bool TWebServerCore::Handshake(TWebPeer& peer) {
   if (FHandshakesLeft == 0) {
-    if (!FPutOff) FFirstPutOff = index;
+    if (!peer.PutOffSince) peer.PutOffSince = FPass;
     FPutOff = true;
     return false;
   }
   --FHandshakesLeft;
+  peer.PutOffSince = 0;
   TTransportIo io = peer.Transport->Handshake();
   peer.Dead = io == TTransportIo::Closed || io == TTransportIo::Failed;
   peer.Waiting = io;
@@ -149,7 +163,8 @@ void TWebServerCore::AcceptWaiting(uint64_t now) {
     }
     FPeers.push_back(std::make_unique<TWebPeer>(socket, std::move(transport), limits, now));
     // A request (or a TLS greeting) may already be waiting.
-    if (Handshake(*FPeers.back(), FPeers.size() - 1)) Serve(*FPeers.back(), now, true);
+    TWebPeer& peer = *FPeers.back();
+    if (peer.HandshakeDone || Handshake(peer)) Serve(peer, now, true);
   }
 }
 

@@ -34,8 +34,11 @@ private:
   bool MakeRoom(uint64_t now);
   // readable: the wait found input (or the channel holds some), so it is read first.
   void Serve(TWebPeer& peer, uint64_t now, bool readable);
-  // A step of a TLS handshake while this pass's budget lasts; false when not done yet.
-  bool Handshake(TWebPeer& peer, size_t index);
+  // A step of each TLS handshake that can go on, as far as this pass's budget goes: the longest
+  // put off first. A connection whose handshake is done is served at once.
+  void StepHandshakes(std::vector<TWebPeer*>& peers, uint64_t now);
+  // One step while the budget lasts; false when the handshake is not done.
+  bool Handshake(TWebPeer& peer);
   void Receive(TWebPeer& peer, uint64_t now);
   void Flush(TWebPeer& peer, uint64_t now);
   // The answer to a request, 503 past the cap of queued bytes, or none while it is postponed.
@@ -50,8 +53,7 @@ private:
   std::vector<std::unique_ptr<TWebPeer>> FPeers;
   TWebRequestHandler FHandler;  // OnRequest, keeping a pending answer in FPending
   std::shared_future<void> FPending;
+  uint64_t FPass = 0;
   int FHandshakesLeft = 0;
-  // Where the next pass starts: the first connection whose handshake step this pass put off.
-  size_t FFirstPutOff = 0;
-  bool FPutOff = false;
+  bool FPutOff = false;  // a handshake step waits for the next pass
 };

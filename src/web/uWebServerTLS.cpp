@@ -41,6 +41,7 @@ class TTLSTransport : public TWebTransport {
 public:
   TTLSTransport(TSocketHandle socket, std::unique_ptr<TTLSConnection> session)
       : FSocket(socket), FSession(std::move(session)) {}
+  bool HasHandshake() const override { return true; }
   TTransportIo Handshake() override {
     if (!FGreeted) {
       char first = 0;

@@ -139,3 +139,42 @@ TEST(HttpConnectionPieces, ArbitraryInputEndsInAnswersOrARefusal) {
     EXPECT_TRUE(connection.Finished()) << input;
   }
 }
+
+TEST_F(HttpConnection, APostponedRequestIsAskedForAgainAndHoldsBackTheRest) {
+  int asked = 0;
+  bool ready = false;
+  auto respond = [&](const THttpRequestHead& head) {
+    ++asked;
+    if (head.Target == "/slow" && !ready) {
+      Connection.Postpone();
+      return std::string();
+    }
+    return "[" + head.Target + "]";
+  };
+  auto refuse = [](int status) { return "[refused " + std::to_string(status) + "]"; };
+  Connection.Received("GET /slow HTTP/1.1\r\nHost: h\r\n\r\n" + std::string(kGet), 0);
+  Connection.Process(respond, refuse);
+  EXPECT_EQ(Connection.Output(), "");
+  EXPECT_FALSE(Connection.Idle());
+  // Neither the head time-out nor the peer's close drops it while its answer is being made.
+  EXPECT_FALSE(Connection.TimedOut(100000));
+  Connection.PeerClosed();
+  Connection.Process(respond, refuse);
+  EXPECT_FALSE(Connection.Finished());
+  EXPECT_EQ(asked, 1);
+  ready = true;
+  Connection.Resume();
+  Connection.Process(respond, refuse);
+  EXPECT_EQ(TakeOutput(), "[/slow][/a]");
+  EXPECT_EQ(asked, 3);
+  EXPECT_TRUE(Connection.Finished());
+}
+
+TEST_F(HttpConnection, ALargeAnswerLetsItsBufferGoOnceMostOfItLeft) {
+  Connection.Received(kGet, 0);
+  Connection.Process([](const THttpRequestHead&) { return std::string(4 << 20, 'x'); },
+                     [](int) { return std::string(); });
+  Connection.Sent((4 << 20) - 1000, 0);
+  EXPECT_EQ(Connection.Output().size(), 1000u);
+  EXPECT_LT(Connection.Output().capacity(), 64u * 1024);
+}

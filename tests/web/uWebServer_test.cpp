@@ -262,21 +262,6 @@ TEST_F(WebServer, IdleAndUnfinishedConnectionsAreClosed) {
   EXPECT_TRUE(unfinished->WaitClosed());
 }
 
-TEST_F(WebServer, AtTheConnectionCapTheOldestIdleConnectionGoes) {
-  THttpLimits limits;
-  limits.MaxConnections = 3;
-  Start(limits);
-  std::vector<std::unique_ptr<TTestHttpClient>> clients;
-  for (int i = 0; i < 3; ++i) {
-    clients.push_back(Connect());
-    EXPECT_EQ(Ask(*clients.back(), "/page").Status, 200);
-  }
-  auto latest = Connect();
-  EXPECT_EQ(Ask(*latest, "/page").Status, 200);
-  EXPECT_TRUE(clients[0]->WaitClosed());
-  EXPECT_EQ(Ask(*clients[2], "/page").Status, 200);
-}
-
 TEST_F(WebServer, APendingAnswerLeavesOnceMadeWhileOtherConnectionsAreServed) {
   Start();
   auto waiting = Connect();
@@ -307,19 +292,30 @@ TEST_F(WebServer, PastTheCapOfQueuedAnswersALargeAnswerGets503) {
   EXPECT_EQ(Ask(*client, "/large", "HEAD").Status, 503);
 }
 
-TEST_F(WebServer, AtTheConnectionCapTheSlowestHeadMakesRoom) {
-  THttpLimits limits;
-  limits.MaxConnections = 3;
-  Start(limits);
-  std::vector<std::unique_ptr<TTestHttpClient>> slow;
-  for (int i = 0; i < 3; ++i) {
-    slow.push_back(Connect());
-    slow.back()->Send("G");
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+TEST_F(WebServer, AtTheConnectionCapTheSlowestConnectionMakesRoom) {
+  // Three connections, each idle after an answer or with one byte of a head: the first one goes.
+  for (bool partialHeads : {false, true}) {
+    SCOPED_TRACE(partialHeads ? "partial heads" : "idle");
+    THttpLimits limits;
+    limits.MaxConnections = 3;
+    Start(limits);
+    std::vector<std::unique_ptr<TTestHttpClient>> clients;
+    for (int i = 0; i < 3; ++i) {
+      clients.push_back(Connect());
+      if (partialHeads) {
+        clients.back()->Send("G");
+      } else {
+        EXPECT_EQ(Ask(*clients.back(), "/page").Status, 200);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    auto latest = Connect();
+    EXPECT_EQ(Ask(*latest, "/page").Status, 200);
+    EXPECT_TRUE(clients[0]->WaitClosed());
+    if (!partialHeads) {
+      EXPECT_EQ(Ask(*clients[2], "/page").Status, 200);
+    }
   }
-  auto latest = Connect();
-  EXPECT_EQ(Ask(*latest, "/page").Status, 200);
-  EXPECT_TRUE(slow[0]->WaitClosed());
 }
 
 TEST_F(WebServer, AHeadArrivingTooSlowlyIsClosedBeforeTheHeadTimeOut) {
@@ -383,13 +379,17 @@ bool TLSPage(TWebRequest&, TWebResponse& response) {
   return true;
 }
 
+std::unique_ptr<TServedWebServer> ServeTLS() {
+  return std::make_unique<TServedWebServer>(TLSPage, THttpLimits{}, [](TWebServer& server) {
+    server.SetSSL(true, ZENTRIO_TLS_FIXTURES "key.pem", ZENTRIO_TLS_FIXTURES "cert.pem");
+  });
+}
+
 }  // namespace
 
 TEST(WebServerTLS, PlainHTTPToTheHTTPSPortGetsAPlain400AndAClose) {
-  TServedWebServer served(TLSPage, {}, [](TWebServer& server) {
-    server.SetSSL(true, ZENTRIO_TLS_FIXTURES "key.pem", ZENTRIO_TLS_FIXTURES "cert.pem");
-  });
-  TTestHttpClient client(served.Port());
+  auto served = ServeTLS();
+  TTestHttpClient client(served->Port());
   client.Send("GET /page HTTP/1.1\r\nHost: test\r\n\r\n");
   TTestAnswer answer = client.Receive();
   EXPECT_EQ(answer.Status, 400);
@@ -399,14 +399,12 @@ TEST(WebServerTLS, PlainHTTPToTheHTTPSPortGetsAPlain400AndAClose) {
 }
 
 TEST(WebServerTLS, HandshakesAtOnceAllComplete) {
-  TServedWebServer served(TLSPage, {}, [](TWebServer& server) {
-    server.SetSSL(true, ZENTRIO_TLS_FIXTURES "key.pem", ZENTRIO_TLS_FIXTURES "cert.pem");
-  });
+  auto served = ServeTLS();
   TSocketLibrary library;
   std::vector<TSocketHandle> sockets;
   std::vector<std::future<TTLSClientOutcome>> clients;
   for (int i = 0; i < 8; ++i) {
-    sockets.push_back(TestConnect(served.Port()));
+    sockets.push_back(TestConnect(served->Port()));
     clients.push_back(std::async(std::launch::async, RunTLSClient, sockets.back(), kTLS13Version,
                                  "GET /page HTTP/1.1\r\nHost: test\r\nConnection: close\r\n\r\n", 4096));
   }
