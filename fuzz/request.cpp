@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(part.Outcome == THttpParseOutcome::Refused && result.Outcome == THttpParseOutcome::Refused &&
                part.Status == result.Status);
   }
-  THttpHeadLimits tight;
+  THttpLimits tight;
   tight.MaxHeadBytes = 64;
   tight.MaxHeaders = 2;
   THttpRequestHead small;

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Cross-builds the OpenSSL libraries (libssl and libcrypto DLLs) for both Windows architectures from
 # the source of the machine's own OpenSSL package, so that the Windows test programs can load them
-# beside themselves. The results go to a cache folder outside the checkout:
+# beside themselves and the package ships them beside the program, with OpenSSL's licence
+# (LICENSE.txt). The results go to a cache folder outside the checkout:
 #   ${XDG_CACHE_HOME:-$HOME/.cache}/zentrio/openssl-<version>-<arch>   (arch: i686, x86_64)
-# Quick when both are there. Nothing of this is shipped with the program.
+# Quick when both are there.
 set -euo pipefail
 
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/zentrio
@@ -17,7 +18,7 @@ version=${package_version#*:}
 version=${version%%-*}
 tarball=$cache/openssl_$version.orig.tar.gz
 
-built() { [ -f "$cache/openssl-$version-$1/.complete" ]; }
+built() { [ -f "$cache/openssl-$version-$1/.complete" ] && [ -f "$cache/openssl-$version-$1/LICENSE.txt" ]; }
 if built i686 && built x86_64; then exit 0; fi
 mkdir -p "$cache"
 
@@ -46,6 +47,11 @@ fi
 build() { # arch, Configure target
   local arch=$1 target=$2 out=$cache/openssl-$version-$1
   built "$arch" && return 0
+  # Built before the licence was kept beside the libraries: only the licence is missing.
+  if [ -f "$out/.complete" ]; then
+    tar -xzf "$tarball" -C "$out" --strip-components=1 "openssl-$version/LICENSE.txt"
+    return 0
+  fi
   local work
   work=$(mktemp -d "$cache/build-$arch.XXXXXX")
   echo "build-openssl: building OpenSSL $version for $arch"
@@ -57,7 +63,7 @@ build() { # arch, Configure target
   }
   rm -rf "$out"
   mkdir -p "$out"
-  cp "$work"/libssl-3*.dll "$work"/libcrypto-3*.dll "$out"/
+  cp "$work"/libssl-3*.dll "$work"/libcrypto-3*.dll "$work"/LICENSE.txt "$out"/
   touch "$out/.complete"
   rm -rf "$work"
 }

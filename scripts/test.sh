@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds the native, win32 and win64 presets and runs every suite: the native
-# one under AddressSanitizer and UBSan, the Windows ones under Wine. Exits non-zero on any failure.
+# Sets up the machine, builds the native, win32, win64 and tsan presets and runs every suite: the
+# native one under AddressSanitizer and UBSan, the Windows ones under Wine, and the web and service
+# suites (the server thread, the probe workers) under ThreadSanitizer. Exits non-zero on any failure.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh || exit 1
 # The Windows TLS tests load OpenSSL libraries cross-built once per machine.
 scripts/build-openssl.sh || exit 1
 
-presets=(native win32 win64)
+presets=(native win32 win64 tsan)
 for preset in "${presets[@]}"; do
   echo "== Building $preset"
   cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset" || exit 1

@@ -31,7 +31,7 @@ TLine TakeLine(std::string& input, std::string& line) {
 
 }  // namespace
 
-THttpConnection::THttpConnection(const THttpConnectionLimits& limits, uint64_t nowMs)
+THttpConnection::THttpConnection(const THttpLimits& limits, uint64_t nowMs)
     : FLimits(limits), FRequestStartMs(nowMs), FLastActivityMs(nowMs) {}
 
 void THttpConnection::Received(std::string_view bytes, uint64_t nowMs) {
@@ -45,12 +45,15 @@ void THttpConnection::Received(std::string_view bytes, uint64_t nowMs) {
 void THttpConnection::Sent(size_t count, uint64_t nowMs) {
   if (count == 0) return;
   FOutput.erase(0, count);
+  // A large answer's buffer is let go once most of it left: else every client that was sent a
+  // picture would hold a picture's worth of memory for as long as it stays connected.
+  if (FOutput.capacity() > kOutputHighWater && FOutput.size() < FOutput.capacity() / 4) FOutput.shrink_to_fit();
   FLastActivityMs = nowMs;
 }
 
 bool THttpConnection::WantsInput() const {
   if (FDraining) return !FPeerClosed;
-  return !FClosing && !FPeerClosed && FInput.size() <= FLimits.Head.MaxHeadBytes;
+  return !FClosing && !FPeerClosed && FInput.size() <= FLimits.MaxHeadBytes;
 }
 
 bool THttpConnection::Idle() const {
@@ -63,7 +66,7 @@ bool THttpConnection::Finished() const { return FClosing && FOutput.empty() && (
 
 bool THttpConnection::TimedOut(uint64_t nowMs) const {
   if (FDraining && FOutput.empty()) return nowMs - FLastActivityMs > kDrainQuietMs || nowMs - FRequestStartMs > kDrainMaxMs;
-  if (FClosing && FOutput.empty()) return false;
+  if ((FClosing && FOutput.empty()) || FState == TState::Postponed) return false;
   bool underWay = FState != TState::Head || !FInput.empty();
   if (underWay && nowMs - FRequestStartMs > static_cast<uint64_t>(FLimits.HeadTimeoutMs)) return true;
   return !underWay && nowMs - FLastActivityMs > static_cast<uint64_t>(FLimits.IdleTimeoutMs);
@@ -81,13 +84,19 @@ void THttpConnection::Process(const TResponder& respond, const TRefusalWriter& r
   while (!FClosing && FOutput.size() < kOutputHighWater && Step(respond, refuse)) {
   }
   // The peer sent all it will: an unfinished request is dropped once the rest is answered.
-  if (FPeerClosed && !FClosing && FOutput.size() < kOutputHighWater) FClosing = true;
+  if (FPeerClosed && !FClosing && FState != TState::Postponed && FOutput.size() < kOutputHighWater)
+    FClosing = true;
 }
 
 bool THttpConnection::Step(const TResponder& respond, const TRefusalWriter& refuse) {
+  if (FState == TState::Postponed) {
+    if (FPostponed) return false;
+    Answer(respond);
+    return true;
+  }
   if (FState == TState::Head) {
     if (FInput.empty()) return false;
-    THttpParseResult result = ParseRequestHead(FInput, FHead, FLimits.Head);
+    THttpParseResult result = ParseRequestHead(FInput, FHead, FLimits);
     if (result.Outcome == THttpParseOutcome::Incomplete) return false;
     if (result.Outcome == THttpParseOutcome::Refused) {
       Refuse(result.Status, refuse);
@@ -152,7 +161,7 @@ bool THttpConnection::Step(const TResponder& respond, const TRefusalWriter& refu
     return false;
   } else {
     FBodyTotal += line.size();
-    if (FBodyTotal > FLimits.MaxBodyBytes + FLimits.Head.MaxHeadBytes) {
+    if (FBodyTotal > FLimits.MaxBodyBytes + FLimits.MaxHeadBytes) {
       Refuse(TLHTTPStatus::hsHeadersTooLarge, refuse);
       return false;
     }
@@ -169,7 +178,15 @@ void THttpConnection::Refuse(TLHTTPStatus status, const TRefusalWriter& refuse) 
 }
 
 void THttpConnection::Answer(const TResponder& respond) {
-  FOutput += respond(FHead);
+  std::string answer = respond(FHead);
+  if (FPostponed) {
+    FState = TState::Postponed;
+    return;
+  }
+  if (FOutput.empty())
+    FOutput = std::move(answer);  // a large picture is not copied once more
+  else
+    FOutput += answer;
   FState = TState::Head;
   if (!FHead.KeepAlive) FClosing = true;
   FRequestStartMs = FLastActivityMs;

@@ -9,13 +9,6 @@
 
 #include "web/uHttpRequestParser.h"
 
-struct THttpConnectionLimits {
-  THttpHeadLimits Head;
-  uint64_t MaxBodyBytes = 64 * 1024;
-  int32_t HeadTimeoutMs = 10000;
-  int32_t IdleTimeoutMs = 15000;
-};
-
 class THttpConnection {
 public:
   // The whole answer (head and body) to a request that passed the parser; the head's KeepAlive
@@ -24,7 +17,7 @@ public:
   // The whole answer to a refused request, which ends the connection.
   using TRefusalWriter = std::function<std::string(TLHTTPStatus status)>;
 
-  THttpConnection(const THttpConnectionLimits& limits, uint64_t nowMs);
+  THttpConnection(const THttpLimits& limits, uint64_t nowMs);
 
   // Bytes received from the peer.
   void Received(std::string_view bytes, uint64_t nowMs);
@@ -54,16 +47,25 @@ public:
   // ends after it) and returns true, so that the caller sends it. Else false, nothing changed.
   bool AnswerTimeOut(uint64_t nowMs, const TRefusalWriter& refuse);
   uint64_t LastActivityMs() const { return FLastActivityMs; }
+  // The bytes of a request head still arriving (0 when none is), and when that request began.
+  size_t PartialHeadBytes() const { return FState == TState::Head && FOutput.empty() ? FInput.size() : 0; }
+  uint64_t RequestStartMs() const { return FRequestStartMs; }
+
+  // Called by the responder when its answer is not ready: the request is kept (it neither times
+  // out nor is dropped when the peer closes its side) and nothing more is answered until Resume,
+  // after which Process hands the same request to the responder again.
+  void Postpone() { FPostponed = true; }
+  void Resume() { FPostponed = false; }
 
 private:
-  enum class TState { Head, LengthBody, ChunkSize, ChunkData, ChunkDataEnd, Trailer };
+  enum class TState { Head, LengthBody, ChunkSize, ChunkData, ChunkDataEnd, Trailer, Postponed };
 
   // One step on the buffered input; false when it needs more bytes (or the connection ends).
   bool Step(const TResponder& respond, const TRefusalWriter& refuse);
   void Refuse(TLHTTPStatus status, const TRefusalWriter& refuse);
   void Answer(const TResponder& respond);
 
-  THttpConnectionLimits FLimits;
+  THttpLimits FLimits;
   TState FState = TState::Head;
   std::string FInput;
   std::string FOutput;
@@ -73,6 +75,7 @@ private:
   bool FClosing = false;
   bool FPeerClosed = false;
   bool FDraining = false;  // refused: further input is dropped until the peer is done
+  bool FPostponed = false;
   uint64_t FRequestStartMs = 0;  // when the unfinished request began
   uint64_t FLastActivityMs = 0;
 };

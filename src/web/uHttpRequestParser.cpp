@@ -185,7 +185,7 @@ std::string FindHeader(const std::vector<std::pair<std::string, std::string>>& h
 }
 
 THttpParseResult ParseRequestHead(std::string_view bytes, THttpRequestHead& head,
-                                  const THttpHeadLimits& limits) {
+                                  const THttpLimits& limits) {
   head = {};
   auto refused = [](TLHTTPStatus status) { return THttpParseResult{THttpParseOutcome::Refused, 0, status}; };
   size_t skipped = 0;  // empty lines before the request line are tolerated

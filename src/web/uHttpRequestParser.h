@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "web/uHttpLimits.h"
 #include "web/uHttpStatus.h"
 
 enum class THttpBodyKind { None, Length, Chunked };
@@ -29,11 +30,6 @@ struct THttpRequestHead {
 
   // The value of the first header of that name (letter case ignored); empty without one.
   std::string Header(std::string_view name) const { return FindHeader(Headers, name); }
-};
-
-struct THttpHeadLimits {
-  size_t MaxHeadBytes = 16 * 1024;  // request line and headers, line ends included
-  size_t MaxHeaders = 100;
 };
 
 enum class THttpParseOutcome {
@@ -61,7 +57,7 @@ struct THttpParseResult {
 // another one or with a transfer encoding (400), a transfer encoding other than "chunked" (501)
 // or one sent with HTTP/1.0 (400), and a target whose path holds the segment ".." (403).
 THttpParseResult ParseRequestHead(std::string_view bytes, THttpRequestHead& head,
-                                  const THttpHeadLimits& limits = {});
+                                  const THttpLimits& limits = {});
 
 // A chunk's size line of a chunked body, without its CR LF, by the grammar of RFC 9112 7.1: hex
 // digits (leading zeros allowed, the value below 2^60), then extensions ";name" or ";name=value"

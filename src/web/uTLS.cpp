@@ -24,6 +24,9 @@ constexpr long kTLS12Version = 0x0303;
 constexpr long kModePartialWrites = 0x1 | 0x2;
 // A peer that closes its socket without a close notification ends the session normally.
 constexpr uint64_t kOptionIgnoreUnexpectedEOF = uint64_t(1) << 7;
+// TLS 1.2 offers forward secrecy and authenticated encryption only; TLS 1.3 keeps the library's
+// own suites, which all do.
+constexpr const char* kTLS12Ciphers = "ECDHE+AESGCM:ECDHE+CHACHA20:!aNULL";
 constexpr int kErrorNone = 0;
 constexpr int kErrorWantRead = 2;
 constexpr int kErrorWantWrite = 3;
@@ -50,6 +53,7 @@ public:
     Resolve(FSSL, "SSL_CTX_free", SSL_CTX_free);
     Resolve(FSSL, "SSL_CTX_ctrl", SSL_CTX_ctrl);
     Resolve(FSSL, "SSL_CTX_set_options", SSL_CTX_set_options);
+    Resolve(FSSL, "SSL_CTX_set_cipher_list", SSL_CTX_set_cipher_list);
     Resolve(FSSL, "SSL_CTX_set_default_passwd_cb", SSL_CTX_set_default_passwd_cb);
     Resolve(FSSL, "SSL_CTX_use_certificate_chain_file", SSL_CTX_use_certificate_chain_file);
     Resolve(FSSL, "SSL_CTX_use_PrivateKey_file", SSL_CTX_use_PrivateKey_file);
@@ -85,6 +89,7 @@ public:
   void (*SSL_CTX_free)(void* context);
   long (*SSL_CTX_ctrl)(void* context, int command, long value, void* data);
   uint64_t (*SSL_CTX_set_options)(void* context, uint64_t options);
+  int (*SSL_CTX_set_cipher_list)(void* context, const char* ciphers);
   void (*SSL_CTX_set_default_passwd_cb)(void* context, int (*callback)(char*, int, int, void*));
   int (*SSL_CTX_use_certificate_chain_file)(void* context, const char* file);
   int (*SSL_CTX_use_PrivateKey_file)(void* context, const char* file, int type);
@@ -120,6 +125,8 @@ TTLSServerContext::TTLSServerContext(const std::string& keyFile, const std::stri
   try {
     if (library.SSL_CTX_ctrl(FContext, kControlSetMinProtocolVersion, kTLS12Version, nullptr) != 1)
       throw ETLSError("The TLS context refuses TLS 1.2: " + library.TakeErrors());
+    if (library.SSL_CTX_set_cipher_list(FContext, kTLS12Ciphers) != 1)
+      throw ETLSError("The TLS context refuses its cipher suites: " + library.TakeErrors());
     library.SSL_CTX_ctrl(FContext, kControlMode, kModePartialWrites, nullptr);
     library.SSL_CTX_set_options(FContext, kOptionIgnoreUnexpectedEOF);
     library.SSL_CTX_set_default_passwd_cb(FContext, NoPassPhrase);

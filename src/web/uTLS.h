@@ -56,7 +56,8 @@ private:
 
 class TTLSServerContext {
 public:
-  // Loads the library and the PEM private key and certificate chain; TLS 1.2 and newer only.
+  // Loads the library and the PEM private key and certificate chain; TLS 1.2 and newer only, TLS
+  // 1.2 with the ECDHE suites of AES-GCM and ChaCha20-Poly1305 only.
   // Raises ETLSError with a clear text when the library is missing or a file does not load.
   TTLSServerContext(const std::string& keyFile, const std::string& certificateFile);
   ~TTLSServerContext();

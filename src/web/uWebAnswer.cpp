@@ -112,3 +112,13 @@ std::string AnswerRefusal(TLHTTPStatus status, const std::string& serverSoftware
   if (status == TLHTTPStatus::hsNotAllowed) answer.ExtraHeaders = "Allow: GET, HEAD, POST\r\n";
   return Answer(answer, HttpErrorPage(status), true);
 }
+
+std::string AnswerBusy(const THttpRequestHead& head, const std::string& serverSoftware) {
+  THttpResponseHead answer;
+  answer.Status = TLHTTPStatus::hsUnavailable;
+  answer.KeepAlive = head.KeepAlive;
+  answer.ServerSoftware = serverSoftware;
+  answer.ContentType = "text/html; charset=utf-8";
+  answer.ExtraHeaders = "Retry-After: 5\r\n";
+  return Answer(answer, HttpErrorPage(TLHTTPStatus::hsUnavailable), head.Method != "HEAD");
+}

@@ -16,3 +16,6 @@ std::string AnswerRequest(const THttpRequestHead& head, const TWebRequestHandler
                           const std::string& serverSoftware, const std::string& remoteAddress = {});
 // The server's page for a refused request; the connection closes after it.
 std::string AnswerRefusal(TLHTTPStatus status, const std::string& serverSoftware);
+// 503 with Retry-After, before any handler saw the request: the server holds too many answers
+// that their clients have not taken yet.
+std::string AnswerBusy(const THttpRequestHead& head, const std::string& serverSoftware);

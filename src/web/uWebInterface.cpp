@@ -12,7 +12,6 @@
 #include "lib/SysUtils.h"
 #include "services/uMiscUtils.h"
 #include "services/uProcessUtils.h"
-#include "services/uScreenCapture.h"
 #include "services/uWinUtils.h"
 
 TWebInterface WebInterface;
@@ -20,7 +19,10 @@ TWebInterface WebInterface;
 namespace {
 
 constexpr int32_t kServerPassMs = 100;
-constexpr uint8_t kScreenshotJpegQuality = 50;
+// The home page is the same for every request until the presets or the language change, and
+// listing the presets folder alone took most of its time under Wine (0.2 of 0.27 ms): it is
+// rendered again once the last rendering is a second old.
+constexpr auto kHomePageFor = std::chrono::seconds(1);
 
 std::string LowerExtension(const std::string& path) {
   size_t dot = path.rfind('.');
@@ -175,6 +177,18 @@ void TWebInterface::WriteMessagePage(std::string& body, const std::string& messa
   WritePage(body, *view, "message.html");
 }
 
+const std::string& TWebInterface::HomePage() {
+  auto now = std::chrono::steady_clock::now();
+  if (!FHomePageMade || now - FHomePageMadeAt >= kHomePageFor) {
+    FHomePageMade = false;
+    FHomePage.clear();
+    WriteHomePage(FHomePage);
+    FHomePageMadeAt = now;
+    FHomePageMade = true;
+  }
+  return FHomePage;
+}
+
 void TWebInterface::WriteHomePage(std::string& body) {
   std::unique_ptr<TTemplateView> view = CreatePageView();
   view->SetValue("SectionActions", sactions.Str());
@@ -305,7 +319,7 @@ void TWebInterface::AnswerError(TWebResponse& response, TLHTTPStatus status, con
   }
 }
 
-void TWebInterface::HomeRoute(TWebRequest&, TWebResponse& response) { WriteHomePage(response.Body.emplace()); }
+void TWebInterface::HomeRoute(TWebRequest&, TWebResponse& response) { response.Body = HomePage(); }
 
 void TWebInterface::FaviconRoute(TWebRequest&, TWebResponse& response) {
   response.ContentType = "image/x-icon";
@@ -315,14 +329,11 @@ void TWebInterface::FaviconRoute(TWebRequest&, TWebResponse& response) {
 
 void TWebInterface::ScreenshotRoute(TWebRequest& request, TWebResponse& response) {
   std::string extension = LowerExtension(request.Path);
+  bool jpeg = extension == ".jpg" || extension == ".jpeg";
   response.Charset.clear();
-  if (extension == ".jpg" || extension == ".jpeg") {
-    response.ContentType = "image/jpeg";
-    SaveScreenshotToStreamJPEG(response.Body.emplace(), kScreenshotJpegQuality);
-  } else {
-    response.ContentType = "image/png";
-    SaveScreenshotToStreamPNG(response.Body.emplace());
-  }
+  response.ContentType = jpeg ? "image/jpeg" : "image/png";
+  auto picture = FScreenshots.Take(jpeg ? TScreenshotFormat::JPEG : TScreenshotFormat::PNG, response.Pending);
+  if (picture) response.Body = *picture;  // else asked again once the capture is done
 }
 
 void TWebInterface::InfoRoute(TWebRequest&, TWebResponse& response) { WriteInfoPage(response.Body.emplace()); }

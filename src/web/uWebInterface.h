@@ -11,6 +11,7 @@
 // consistent copy of what the Options dialog last saved.
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@
 #include "web/uWebInterfaceChecks.h"
 #include "web/uWebInterfaceHost.h"
 #include "web/uWebInterfaceLogin.h"
+#include "web/uWebScreenshot.h"
 #include "web/uWebServer.h"
 
 constexpr TResourceString swebinterface{"uwebinterface.swebinterface", "Web Interface"};
@@ -167,6 +169,8 @@ private:
   void RunServerThread();
   void WritePage(std::string& body, const TTemplateView& view, const std::string& pageTemplate);
   void WriteMessagePage(std::string& body, const std::string& message, bool backToHome);
+  // The home page, rendered again once the last rendering is a second old.
+  const std::string& HomePage();
   void WriteHomePage(std::string& body);
   void WriteInfoPage(std::string& body);
   void WriteProcessesPage(std::string& body, bool commandsAllowed);
@@ -187,6 +191,10 @@ private:
   IWebInterfaceHost* FHost = nullptr;
   TWebServerNames FNames;
   TLoginGuard FLoginGuard;  // the server thread's only
+  TWebScreenshots FScreenshots;
+  std::string FHomePage;  // the server thread's alone
+  std::chrono::steady_clock::time_point FHomePageMadeAt;
+  bool FHomePageMade = false;
 };
 
 // The process commands of "/run" and "/kill": false when the command line did not start; the

@@ -3,6 +3,7 @@
 // response (status, content type and charset, body, a few headers), and the status codes.
 #pragma once
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -59,6 +60,10 @@ struct TWebResponse {
   std::string Realm = "Login";  // realm of the Basic challenge sent with status 401
   std::string Allow;            // when not empty, an "Allow" header (with status 405)
   int RetryAfterSeconds = 0;    // when above 0, a "Retry-After" header (with status 429 or 503)
+  // Set when the answer is still being made on another thread (a picture of the screen): the
+  // rest of the response is ignored, and the request is handled again once this is ready. The
+  // server meanwhile answers the other connections, and nothing more of this one.
+  std::shared_future<void> Pending;
 };
 
 // True when the request was handled.

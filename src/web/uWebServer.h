@@ -7,6 +7,7 @@
 #include <string>
 
 #include "lib/SysUtils.h"
+#include "web/uHttpLimits.h"
 #include "web/uWebRequest.h"
 #include "web/uWebText.h"
 
@@ -14,16 +15,6 @@
 class EWebServerError : public Exception {
 public:
   using Exception::Exception;
-};
-
-// Limits that keep one client from holding the server; the defaults are the program's.
-struct TWebServerLimits {
-  size_t MaxHeadBytes = 16 * 1024;  // request line and headers together
-  size_t MaxHeaders = 100;
-  size_t MaxBodyBytes = 64 * 1024;  // a larger request body is refused with 413
-  int32_t HeadTimeoutMs = 10000;    // to finish a request once it began
-  int32_t IdleTimeoutMs = 15000;    // an idle keep-alive connection, or a client not reading
-  size_t MaxConnections = 512;      // beyond it the oldest idle connections are closed
 };
 
 class TWebServerCore;
@@ -58,8 +49,8 @@ public:
   // The "Server" header's value; empty (the default) sends none.
   const std::string& GetServerSoftware() const { return FServerSoftware; }
   void SetServerSoftware(const std::string& value) { FServerSoftware = value; }
-  const TWebServerLimits& GetLimits() const { return FLimits; }
-  void SetLimits(const TWebServerLimits& limits) { FLimits = limits; }
+  const THttpLimits& GetLimits() const { return FLimits; }
+  void SetLimits(const THttpLimits& limits) { FLimits = limits; }
 
   TWebRequestHandler OnRequest;
 
@@ -70,10 +61,9 @@ private:
   std::unique_ptr<TWebTransport> MakeTransport(intptr_t socket);
 
   bool FActive = false;
-  int32_t FTimeout = 0;
   std::string FLastError;
   std::string FServerSoftware;
-  TWebServerLimits FLimits;
+  THttpLimits FLimits;
   uint16_t FPort = 0;
   std::unique_ptr<TSocketLibrary> FSockets;
   std::shared_ptr<TTLSServerContext> FTLS;

@@ -34,7 +34,11 @@ std::string PeerAddressOf(TSocketHandle socket);
 // A waiting connection made non-blocking, or kNoSocket when none waits.
 TSocketHandle AcceptFrom(TSocketHandle listener);
 TSocketIo ReceiveFrom(TSocketHandle socket, char* buffer, size_t size, size_t& received);
+// ReceiveFrom that leaves the bytes in the socket, for the next read to take.
+TSocketIo PeekFrom(TSocketHandle socket, char* buffer, size_t size, size_t& received);
 TSocketIo SendTo(TSocketHandle socket, const char* data, size_t size, size_t& sent);
+// Ends the sending side: the peer reads what was sent, then the end of the stream.
+void ShutdownSending(TSocketHandle socket);
 void CloseSocket(TSocketHandle socket);
 
 struct TSocketWait {

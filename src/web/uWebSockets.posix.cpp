@@ -84,13 +84,25 @@ TSocketHandle AcceptFrom(TSocketHandle listener) {
   return connection;
 }
 
-TSocketIo ReceiveFrom(TSocketHandle socket, char* buffer, size_t size, size_t& received) {
+namespace {
+
+TSocketIo Receive(TSocketHandle socket, char* buffer, size_t size, size_t& received, int flags) {
   received = 0;
-  ssize_t count = recv(static_cast<int>(socket), buffer, size, 0);
+  ssize_t count = recv(static_cast<int>(socket), buffer, size, flags);
   if (count == 0) return TSocketIo::Closed;
   if (count < 0) return Failure();
   received = static_cast<size_t>(count);
   return TSocketIo::Done;
+}
+
+}  // namespace
+
+TSocketIo ReceiveFrom(TSocketHandle socket, char* buffer, size_t size, size_t& received) {
+  return Receive(socket, buffer, size, received, 0);
+}
+
+TSocketIo PeekFrom(TSocketHandle socket, char* buffer, size_t size, size_t& received) {
+  return Receive(socket, buffer, size, received, MSG_PEEK);
 }
 
 TSocketIo SendTo(TSocketHandle socket, const char* data, size_t size, size_t& sent) {
@@ -100,6 +112,8 @@ TSocketIo SendTo(TSocketHandle socket, const char* data, size_t size, size_t& se
   sent = static_cast<size_t>(count);
   return TSocketIo::Done;
 }
+
+void ShutdownSending(TSocketHandle socket) { shutdown(static_cast<int>(socket), SHUT_WR); }
 
 void CloseSocket(TSocketHandle socket) {
   if (socket != kNoSocket) close(static_cast<int>(socket));

@@ -90,13 +90,25 @@ TSocketHandle AcceptFrom(TSocketHandle listener) {
   return static_cast<TSocketHandle>(connection);
 }
 
-TSocketIo ReceiveFrom(TSocketHandle socket, char* buffer, size_t size, size_t& received) {
+namespace {
+
+TSocketIo Receive(TSocketHandle socket, char* buffer, size_t size, size_t& received, int flags) {
   received = 0;
-  int count = recv(Handle(socket), buffer, static_cast<int>(std::min<size_t>(size, 1 << 30)), 0);
+  int count = recv(Handle(socket), buffer, static_cast<int>(std::min<size_t>(size, 1 << 30)), flags);
   if (count == 0) return TSocketIo::Closed;
   if (count == SOCKET_ERROR) return Failure();
   received = static_cast<size_t>(count);
   return TSocketIo::Done;
+}
+
+}  // namespace
+
+TSocketIo ReceiveFrom(TSocketHandle socket, char* buffer, size_t size, size_t& received) {
+  return Receive(socket, buffer, size, received, 0);
+}
+
+TSocketIo PeekFrom(TSocketHandle socket, char* buffer, size_t size, size_t& received) {
+  return Receive(socket, buffer, size, received, MSG_PEEK);
 }
 
 TSocketIo SendTo(TSocketHandle socket, const char* data, size_t size, size_t& sent) {
@@ -106,6 +118,8 @@ TSocketIo SendTo(TSocketHandle socket, const char* data, size_t size, size_t& se
   sent = static_cast<size_t>(count);
   return TSocketIo::Done;
 }
+
+void ShutdownSending(TSocketHandle socket) { shutdown(Handle(socket), SD_SEND); }
 
 void CloseSocket(TSocketHandle socket) {
   if (socket != kNoSocket) closesocket(Handle(socket));

@@ -10,7 +10,9 @@ enum class TTransportIo { Done, WantRead, WantWrite, Closed, Failed };
 class TWebTransport {
 public:
   virtual ~TWebTransport() = default;
-  // Call until Done (or Closed or Failed) before reading or writing.
+  // Whether Handshake has work to do: then call it until Done (or Closed or Failed) before
+  // reading or writing.
+  virtual bool HasHandshake() const { return false; }
   virtual TTransportIo Handshake() { return TTransportIo::Done; }
   // Done with received > 0.
   virtual TTransportIo Read(char* buffer, size_t size, size_t& received) = 0;

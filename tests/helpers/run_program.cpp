@@ -1,7 +1,8 @@
 // A program for the package test: starts a program, waits up to a minute for its main window (a
 // visible window of its process with a menu bar), prints that window's title in UTF-8, closes it
-// and waits for the program to end.
-//   run_program PROGRAM
+// and waits for the program to end; given a file, it first waits up to a minute for that file to
+// exist, so that a test can use the running program meanwhile.
+//   run_program PROGRAM [UNTIL_FILE]
 // Exits with the program's exit code; 100 when it did not start, 101 when no main window
 // appeared (the program is ended), 102 when it did not end within 30 seconds of being closed.
 #include <windows.h>
@@ -15,8 +16,8 @@
 int main() {
   int count = 0;
   wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-  if (!arguments || count != 2) {
-    std::fprintf(stderr, "usage: run_program PROGRAM\n");
+  if (!arguments || count < 2 || count > 3) {
+    std::fprintf(stderr, "usage: run_program PROGRAM [UNTIL_FILE]\n");
     return 100;
   }
   std::wstring command = L"\"" + std::wstring(arguments[1]) + L"\"";
@@ -44,6 +45,8 @@ int main() {
   WideCharToMultiByte(CP_UTF8, 0, title, -1, utf8, sizeof utf8, nullptr, nullptr);
   std::printf("main window: %s\n", utf8);
   std::fflush(stdout);
+  for (int i = 0; count == 3 && i < 600 && GetFileAttributesW(arguments[2]) == INVALID_FILE_ATTRIBUTES; ++i)
+    Sleep(100);
   PostMessageW(window, WM_CLOSE, 0, 0);
   DWORD code = 102;
   if (WaitForSingleObject(process.hProcess, 30000) == WAIT_OBJECT_0) GetExitCodeProcess(process.hProcess, &code);

@@ -21,6 +21,7 @@ public:
     Resolve(FSSL, "SSL_CTX_free", SSL_CTX_free);
     Resolve(FSSL, "SSL_CTX_ctrl", SSL_CTX_ctrl);
     Resolve(FSSL, "SSL_CTX_set_security_level", SSL_CTX_set_security_level);
+    Resolve(FSSL, "SSL_CTX_set_cipher_list", SSL_CTX_set_cipher_list);
     Resolve(FSSL, "SSL_new", SSL_new);
     Resolve(FSSL, "SSL_free", SSL_free);
     Resolve(FSSL, "SSL_set_fd", SSL_set_fd);
@@ -38,6 +39,7 @@ public:
   void (*SSL_CTX_free)(void* context);
   long (*SSL_CTX_ctrl)(void* context, int command, long value, void* data);
   void (*SSL_CTX_set_security_level)(void* context, int level);
+  int (*SSL_CTX_set_cipher_list)(void* context, const char* ciphers);
   void* (*SSL_new)(void* context);
   void (*SSL_free)(void* session);
   int (*SSL_set_fd)(void* session, int socket);
@@ -58,14 +60,15 @@ private:
   TSharedLibrary FSSL;
 };
 
-}  // namespace
-
-TTLSClientOutcome RunTLSClient(intptr_t socket, int version, const std::string& request, size_t replyLength) {
+TTLSClientOutcome RunClient(intptr_t socket, int version, const std::string& request, size_t replyLength,
+                            const std::string& ciphers) {
   TClientLibrary library;
   TTLSClientOutcome outcome;
   void* context = library.SSL_CTX_new(library.TLS_client_method());
   // Level 0 lets the client offer old versions, so that refusing them is the server's doing.
   library.SSL_CTX_set_security_level(context, 0);
+  if (!ciphers.empty() && library.SSL_CTX_set_cipher_list(context, ciphers.c_str()) != 1)
+    throw std::runtime_error("the TLS client knows no suite of " + ciphers);
   library.SSL_CTX_ctrl(context, kControlSetMinProtocolVersion, version, nullptr);
   library.SSL_CTX_ctrl(context, kControlSetMaxProtocolVersion, version, nullptr);
   void* session = library.SSL_new(context);
@@ -91,4 +94,14 @@ TTLSClientOutcome RunTLSClient(intptr_t socket, int version, const std::string& 
   library.SSL_free(session);
   library.SSL_CTX_free(context);
   return outcome;
+}
+
+}  // namespace
+
+TTLSClientOutcome RunTLSClient(intptr_t socket, int version, const std::string& request, size_t replyLength) {
+  return RunClient(socket, version, request, replyLength, {});
+}
+
+TTLSClientOutcome RunTLS12ClientOffering(intptr_t socket, const std::string& ciphers) {
+  return RunClient(socket, kTLS12Version, {}, 0, ciphers);
 }

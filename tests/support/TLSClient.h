@@ -19,3 +19,6 @@ struct TTLSClientOutcome {
 // Connects speaking `version` only (older versions allowed on the client's side), sends the
 // request, reads replyLength bytes or until the session ends, then sends its close notification.
 TTLSClientOutcome RunTLSClient(intptr_t socket, int version, const std::string& request, size_t replyLength);
+// A TLS 1.2 handshake offering only the suites of the list (the library's cipher-list syntax),
+// then the close notification.
+TTLSClientOutcome RunTLS12ClientOffering(intptr_t socket, const std::string& ciphers);

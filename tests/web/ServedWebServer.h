@@ -9,7 +9,7 @@ class TServedWebServer {
 public:
   // Starts at once; SetSSL, when wanted, must be called on Server() by the prepare step.
   template <typename TPrepare>
-  TServedWebServer(TWebRequestHandler handler, const TWebServerLimits& limits, TPrepare prepare) {
+  TServedWebServer(TWebRequestHandler handler, const THttpLimits& limits, TPrepare prepare) {
     FServer.SetLimits(limits);
     FServer.OnRequest = std::move(handler);
     prepare(FServer);
@@ -18,7 +18,7 @@ public:
       while (!FStopping) FServer.ProcessEvents(20);
     });
   }
-  TServedWebServer(TWebRequestHandler handler, const TWebServerLimits& limits = {})
+  TServedWebServer(TWebRequestHandler handler, const THttpLimits& limits = {})
       : TServedWebServer(std::move(handler), limits, [](TWebServer&) {}) {}
   ~TServedWebServer() { Stop(); }
   TServedWebServer(const TServedWebServer&) = delete;

@@ -20,7 +20,7 @@ protected:
     return output;
   }
 
-  THttpConnectionLimits Limits{{}, 100, 1000, 5000};
+  THttpLimits Limits{.MaxBodyBytes = 100, .HeadTimeoutMs = 1000, .IdleTimeoutMs = 5000};
   THttpConnection Connection{Limits, 0};
 };
 
@@ -102,7 +102,8 @@ TEST_F(HttpConnection, HostileFraming) {
       {"POST /p HTTP/1.1\r\nHost: h\r\nExpect: 100-continue\r\nContent-Length: 101\r\n\r\n", "[refused 413]"},
   };
   for (const auto& c : cases) {
-    THttpConnection connection({{128, 10}, 100, 1000, 5000}, 0);
+    THttpConnection connection(
+        {.MaxHeadBytes = 128, .MaxHeaders = 10, .MaxBodyBytes = 100, .HeadTimeoutMs = 1000, .IdleTimeoutMs = 5000}, 0);
     std::swap(connection, Connection);
     Feed(c.Bytes);
     EXPECT_EQ(TakeOutput(), c.Output) << c.Bytes;
@@ -187,7 +188,8 @@ TEST(HttpConnectionPieces, ArbitraryInputEndsInAnswersOrARefusal) {
       "Transfer-Encoding: chunked\r\n", "\r\n", "\n", "abc", "3\r\nxyz\r\n", "0\r\n\r\n", "ffffffff\r\n",
       ":", " ", "\r", std::string(1, '\0'), "\xff", "/../", "Connection: close\r\n", std::string(300, 'a')};
   std::mt19937 random(12345);
-  const THttpConnectionLimits limits{{2048, 10}, 100, 1000, 1000};
+  const THttpLimits limits{
+      .MaxHeadBytes = 2048, .MaxHeaders = 10, .MaxBodyBytes = 100, .HeadTimeoutMs = 1000, .IdleTimeoutMs = 1000};
   for (int round = 0; round < 3000; ++round) {
     std::string input;
     for (int i = random() % 12; i >= 0; --i) input += pieces[random() % pieces.size()];
@@ -207,4 +209,43 @@ TEST(HttpConnectionPieces, ArbitraryInputEndsInAnswersOrARefusal) {
     connection.Sent(connection.Output().size(), 0);
     EXPECT_TRUE(connection.Finished()) << input;
   }
+}
+
+TEST_F(HttpConnection, APostponedRequestIsAskedForAgainAndHoldsBackTheRest) {
+  int asked = 0;
+  bool ready = false;
+  auto respond = [&](const THttpRequestHead& head) {
+    ++asked;
+    if (head.Target == "/slow" && !ready) {
+      Connection.Postpone();
+      return std::string();
+    }
+    return "[" + head.Target + "]";
+  };
+  auto refuse = [](TLHTTPStatus status) { return "[refused " + std::to_string(HTTPStatusCode(status)) + "]"; };
+  Connection.Received("GET /slow HTTP/1.1\r\nHost: h\r\n\r\n" + std::string(kGet), 0);
+  Connection.Process(respond, refuse);
+  EXPECT_EQ(Connection.Output(), "");
+  EXPECT_FALSE(Connection.Idle());
+  // Neither the head time-out nor the peer's close drops it while its answer is being made.
+  EXPECT_FALSE(Connection.TimedOut(100000));
+  Connection.PeerClosed();
+  Connection.Process(respond, refuse);
+  EXPECT_FALSE(Connection.Finished());
+  EXPECT_EQ(asked, 1);
+  ready = true;
+  Connection.Resume();
+  Connection.Process(respond, refuse);
+  EXPECT_EQ(TakeOutput(), "[/slow][/a]");
+  EXPECT_EQ(asked, 3);
+  EXPECT_TRUE(Connection.Finished());
+}
+
+TEST_F(HttpConnection, ALargeAnswerLetsItsBufferGoOnceMostOfItLeft) {
+  Connection.Received(kGet, 0);
+  Connection.Process([](const THttpRequestHead&) { return std::string(4 << 20, 'x'); },
+                     [](TLHTTPStatus) { return std::string(); });
+  Connection.Sent((4 << 20) - 1000, 0);
+  EXPECT_EQ(Connection.Output().size(), 1000u);
+  EXPECT_LT(Connection.Output().capacity(), 64u * 1024);
 }

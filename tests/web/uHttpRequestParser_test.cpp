@@ -4,7 +4,7 @@
 
 namespace {
 
-THttpParseResult Parse(const std::string& bytes, THttpRequestHead& head, THttpHeadLimits limits = {}) {
+THttpParseResult Parse(const std::string& bytes, THttpRequestHead& head, THttpLimits limits = {}) {
   return ParseRequestHead(bytes, head, limits);
 }
 
@@ -172,7 +172,7 @@ TEST(HttpRequestParser, ExpectContinue) {
 
 // Every split of the bytes gives a prefix that is incomplete or refused just as the whole is.
 TEST(HttpRequestParser, TheOutcomeDoesNotDependOnWhereTheBytesWereSplit) {
-  THttpHeadLimits limits{64, 4};
+  THttpLimits limits{.MaxHeadBytes = 64, .MaxHeaders = 4};
   const std::string heads[] = {
       "GET / HTTP/1.1\r\nHost: h\r\n\r\n",
       std::string(40, '\n') + "GET / HTTP/1.1\r\nHost: h\r\n\r\n",

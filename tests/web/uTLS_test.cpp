@@ -150,6 +150,32 @@ TEST(TLSConnection, RefusesTLS11) {
   EXPECT_THAT(outcome.Error, HasSubstr("alert protocol version"));
 }
 
+TEST(TLSConnection, TLS12AgreesOnlyOnForwardSecretAuthenticatedSuites) {
+  TTLSServerContext context = MakeContext();
+  const struct {
+    const char* Suite;
+    bool Agreed;
+  } cases[] = {
+      {"ECDHE-RSA-AES128-GCM-SHA256", true},   {"ECDHE-RSA-AES256-GCM-SHA384", true},
+      {"ECDHE-RSA-CHACHA20-POLY1305", true},   {"AES256-GCM-SHA384", false},
+      {"AES128-GCM-SHA256", false},            {"AES256-SHA256", false},
+      {"AES128-SHA", false},                   {"ECDHE-RSA-AES128-SHA", false},
+      {"ECDHE-RSA-AES256-SHA384", false},      {"DHE-RSA-AES128-GCM-SHA256", false},
+  };
+  for (const auto& sample : cases) {
+    SCOPED_TRACE(sample.Suite);
+    TLoopbackSockets sockets;
+    std::unique_ptr<TTLSConnection> connection = context.Accept(sockets.Server());
+    auto client = std::async(std::launch::async, RunTLS12ClientOffering, sockets.Client(), sample.Suite);
+    EXPECT_EQ(Drive(sockets, [&] { return connection->Handshake(); }),
+              sample.Agreed ? TTLSResult::Done : TTLSResult::Failed);
+    connection->Shutdown();
+    connection.reset();
+    TTLSClientOutcome outcome = client.get();
+    EXPECT_EQ(outcome.Connected, sample.Agreed) << outcome.Error;
+  }
+}
+
 TEST(TLSConnection, FailsAPlainHTTPRequest) {
   TTLSServerContext context = MakeContext();
   TLoopbackSockets sockets;

@@ -17,7 +17,7 @@ using testing::HasSubstr;
 
 class WebInterfaceHostileTest : public WebInterfaceFixture {
 protected:
-  void Serve(const TWebServerLimits& limits = {}) {
+  void Serve(const THttpLimits& limits = {}) {
     Served = std::make_unique<TServedWebServer>(
         [this](TWebRequest& request, TWebResponse& response) { return Web->HandleRequest(request, response); },
         limits);
@@ -105,7 +105,7 @@ TEST_F(WebInterfaceHostileTest, GuessingPasswordsGetsSlow) {
 }
 
 TEST_F(WebInterfaceHostileTest, SlowAndOversizedHeadsAreAnsweredBeforeTheClose) {
-  TWebServerLimits limits;
+  THttpLimits limits;
   limits.HeadTimeoutMs = 300;
   Serve(limits);
   TTestHttpClient slow(Served->Port());

@@ -53,8 +53,10 @@ TEST(WebServerCurl, HTTPS) {
   EXPECT_TRUE(served.Server().GetSSLEnabled());
   std::string base = "https://127.0.0.1:" + std::to_string(served.Port());
   EXPECT_EQ(CommandOutput("curl -sk " + base + "/x " + base + "/y"), "page of /x for page of /y for ");
-  // Plain HTTP to the HTTPS port gets no page, and the server goes on.
-  EXPECT_EQ(CommandOutput("curl -s --max-time 10 http://127.0.0.1:" + std::to_string(served.Port()) + "/x"), "");
+  // Plain HTTP to the HTTPS port gets the short plain refusal, and the server goes on.
+  EXPECT_EQ(CommandOutput("curl -s --max-time 10 -w ' %{http_code}' http://127.0.0.1:" +
+                          std::to_string(served.Port()) + "/x"),
+            "HTTPS is required: this port speaks HTTPS only.\n 400");
   EXPECT_EQ(CommandOutput("curl -sk " + base + "/z"), "page of /z for ");
 }
 #endif

@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <memory>
+#include <thread>
 #include <vector>
 
+#include "support/TLSClient.h"
 #include "support/TestHttpClient.h"
 #include "web/ServedWebServer.h"
 
@@ -18,7 +22,7 @@ constexpr size_t kLargeBodyBytes = 16 << 20;
 // The web server on a free loopback port, served by its own thread as the program does.
 class WebServer : public ::testing::Test {
 protected:
-  void Start(const TWebServerLimits& limits = {}) {
+  void Start(const THttpLimits& limits = {}) {
     Served = std::make_unique<TServedWebServer>(
         [this](TWebRequest& request, TWebResponse& response) { return Handle(request, response); }, limits);
     ASSERT_TRUE(Served->Server().GetActive());
@@ -64,11 +68,27 @@ protected:
       response.Body = std::string(kLargeBodyBytes, 'x');
     } else if (path == "/unhandled") {
       return false;
+    } else if (path == "/pending") {
+      ++PendingCalls;
+      if (Made.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        response.Body = "made";
+      } else {
+        response.Pending = Made;
+      }
     }
     return true;  // "/nostream" and the rest: handled without a body
   }
 
+  // Waits until the handler saw that many requests.
+  bool WaitHandled(int count) {
+    for (int i = 0; i < 1000 && Handled < count; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return Handled >= count;
+  }
+
   std::atomic<int> Handled = 0;
+  std::promise<void> MakeIt;  // "/pending" answers once this is set
+  std::shared_future<void> Made = MakeIt.get_future().share();
+  std::atomic<int> PendingCalls = 0;
   std::unique_ptr<TServedWebServer> Served;
 };
 
@@ -222,7 +242,7 @@ TEST_F(WebServer, RefusedRequestsNeverReachTheHandler) {
 }
 
 TEST_F(WebServer, IdleAndUnfinishedConnectionsAreClosed) {
-  TWebServerLimits limits;
+  THttpLimits limits;
   limits.IdleTimeoutMs = 200;
   limits.HeadTimeoutMs = 200;
   Start(limits);
@@ -234,19 +254,72 @@ TEST_F(WebServer, IdleAndUnfinishedConnectionsAreClosed) {
   EXPECT_TRUE(unfinished->WaitClosed());
 }
 
-TEST_F(WebServer, AtTheConnectionCapTheOldestIdleConnectionGoes) {
-  TWebServerLimits limits;
-  limits.MaxConnections = 3;
+TEST_F(WebServer, APendingAnswerLeavesOnceMadeWhileOtherConnectionsAreServed) {
+  Start();
+  auto waiting = Connect();
+  // The request behind the pending one waits its turn.
+  waiting->Send("GET /pending HTTP/1.1\r\nHost: test\r\n\r\nGET /page HTTP/1.1\r\nHost: test\r\n\r\n");
+  ASSERT_TRUE(WaitHandled(1));
+  auto other = Connect();
+  EXPECT_EQ(Ask(*other, "/page").Body, "hello");
+  EXPECT_EQ(waiting->Receive(false, 300).Status, 0);
+  MakeIt.set_value();
+  EXPECT_EQ(waiting->Receive().Body, "made");
+  EXPECT_EQ(waiting->Receive().Body, "hello");
+  EXPECT_EQ(PendingCalls, 2);
+}
+
+TEST_F(WebServer, PastTheCapOfQueuedAnswersALargeAnswerGets503) {
+  THttpLimits limits;
+  limits.MaxQueuedBytes = 1 << 20;
   Start(limits);
-  std::vector<std::unique_ptr<TTestHttpClient>> clients;
-  for (int i = 0; i < 3; ++i) {
-    clients.push_back(Connect());
-    EXPECT_EQ(Ask(*clients.back(), "/page").Status, 200);
+  auto notReading = Connect();
+  notReading->Send("GET /large HTTP/1.1\r\nHost: test\r\n\r\n");
+  ASSERT_TRUE(WaitHandled(1));
+  auto client = Connect();
+  TTestAnswer answer = Ask(*client, "/large");
+  EXPECT_EQ(answer.Status, 503);
+  EXPECT_EQ(answer.Header("Retry-After"), "5");
+  EXPECT_EQ(answer.Header("Connection"), "keep-alive");
+  EXPECT_EQ(Ask(*client, "/large", "HEAD").Status, 503);
+}
+
+TEST_F(WebServer, AtTheConnectionCapTheSlowestConnectionMakesRoom) {
+  // Three connections, each idle after an answer or with one byte of a head: the first one goes.
+  for (bool partialHeads : {false, true}) {
+    SCOPED_TRACE(partialHeads ? "partial heads" : "idle");
+    THttpLimits limits;
+    limits.MaxConnections = 3;
+    Start(limits);
+    std::vector<std::unique_ptr<TTestHttpClient>> clients;
+    for (int i = 0; i < 3; ++i) {
+      clients.push_back(Connect());
+      if (partialHeads) {
+        clients.back()->Send("G");
+      } else {
+        EXPECT_EQ(Ask(*clients.back(), "/page").Status, 200);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    auto latest = Connect();
+    EXPECT_EQ(Ask(*latest, "/page").Status, 200);
+    EXPECT_TRUE(clients[0]->WaitClosed());
+    if (!partialHeads) {
+      EXPECT_EQ(Ask(*clients[2], "/page").Status, 200);
+    }
   }
-  auto latest = Connect();
-  EXPECT_EQ(Ask(*latest, "/page").Status, 200);
-  EXPECT_TRUE(clients[0]->WaitClosed());
-  EXPECT_EQ(Ask(*clients[2], "/page").Status, 200);
+}
+
+TEST_F(WebServer, AHeadArrivingTooSlowlyIsClosedBeforeTheHeadTimeOut) {
+  THttpLimits limits;
+  limits.HeadGraceMs = 200;
+  limits.MinHeadBytesPerSecond = 100;
+  Start(limits);
+  auto slow = Connect();
+  slow->Send("GET /page HTTP/1.1\r\n");
+  EXPECT_TRUE(slow->WaitClosed(3000));
+  auto quick = Connect();
+  EXPECT_EQ(Ask(*quick, "/page").Status, 200);
 }
 
 TEST_F(WebServer, ManyIdleConnectionsDoNotDelayANewRequest) {
@@ -288,4 +361,48 @@ TEST_F(WebServer, UnusableTLSFilesLeaveThePlainServer) {
   EXPECT_FALSE(server.GetSSLEnabled());
   server.SetSSL(false, "", "");
   EXPECT_FALSE(server.GetSSLEnabled());
+}
+
+namespace {
+
+bool TLSPage(TWebRequest&, TWebResponse& response) {
+  response.Body = "hello";
+  return true;
+}
+
+std::unique_ptr<TServedWebServer> ServeTLS() {
+  return std::make_unique<TServedWebServer>(TLSPage, THttpLimits{}, [](TWebServer& server) {
+    server.SetSSL(true, ZENTRIO_TLS_FIXTURES "key.pem", ZENTRIO_TLS_FIXTURES "cert.pem");
+  });
+}
+
+}  // namespace
+
+TEST(WebServerTLS, PlainHTTPToTheHTTPSPortGetsAPlain400AndAClose) {
+  auto served = ServeTLS();
+  TTestHttpClient client(served->Port());
+  client.Send("GET /page HTTP/1.1\r\nHost: test\r\n\r\n");
+  TTestAnswer answer = client.Receive();
+  EXPECT_EQ(answer.Status, 400);
+  EXPECT_EQ(answer.Header("Content-Type"), "text/plain; charset=utf-8");
+  EXPECT_EQ(answer.Body, "HTTPS is required: this port speaks HTTPS only.\n");
+  EXPECT_TRUE(client.WaitClosed());
+}
+
+TEST(WebServerTLS, HandshakesAtOnceAllComplete) {
+  auto served = ServeTLS();
+  TSocketLibrary library;
+  std::vector<TSocketHandle> sockets;
+  std::vector<std::future<TTLSClientOutcome>> clients;
+  for (int i = 0; i < 8; ++i) {
+    sockets.push_back(TestConnect(served->Port()));
+    clients.push_back(std::async(std::launch::async, RunTLSClient, sockets.back(), kTLS13Version,
+                                 "GET /page HTTP/1.1\r\nHost: test\r\nConnection: close\r\n\r\n", 4096));
+  }
+  for (size_t i = 0; i < clients.size(); ++i) {
+    TTLSClientOutcome outcome = clients[i].get();
+    EXPECT_TRUE(outcome.Connected) << outcome.Error;
+    EXPECT_TRUE(outcome.Reply.ends_with("\r\n\r\nhello")) << outcome.Reply;
+    CloseSocket(sockets[i]);
+  }
 }
