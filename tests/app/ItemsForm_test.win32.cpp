@@ -299,12 +299,6 @@ void ExpectTidy(HWND window, const std::string& where) {
   }
 }
 
-// The shipped catalog, from the Languages folder beside the program.
-std::string ShippedCatalog(const std::string& code) {
-  std::string program = ProgramPath();
-  return program.substr(0, program.find_last_of('\\') + 1) + "Languages\\zentrio." + code + ".po";
-}
-
 // Every frame at 96 DPI and at 144 (reached as a move to a monitor of that DPI), in English and in
 // the shipped German: each control inside its container, clear of its neighbours, and showing
 // its whole text.
