@@ -30,14 +30,18 @@ const COLORREF clNavy = RGB(0, 0, 128);
 using namespace mainform;
 
 // The two lists share the room below the top row in equal heights, with the action tool bar
-// above the action list; a visible placeholder panel lies centred across its list.
+// above the action list; a visible placeholder panel lies centred across its list, which is never
+// narrower than the panel's caption needs.
 class TForm_Main::TListsLayout : public ILayoutItem {
 public:
   explicit TListsLayout(TForm_Main& form) : FForm(form) {}
 
   TSize IdealSize(int dpi) override {
     TSize bar = FForm.ToolBar_Actions.IdealSize(dpi);
-    return {std::max(bar.Width, ScaleToDpi(300, dpi)), bar.Height + 2 * ScaleToDpi(100, dpi) + ScaleToDpi(kGap, dpi)};
+    int width = std::max(bar.Width, ScaleToDpi(300, dpi));
+    for (TPanel* panel : {&FForm.Panel_AddEvent, &FForm.Panel_AddAction})
+      if (panel->Visible()) width = std::max(width, panel->IdealSize(dpi).Width);
+    return {width, bar.Height + 2 * ScaleToDpi(100, dpi) + ScaleToDpi(kGap, dpi)};
   }
 
   void Place(const TRect& bounds, int dpi) override {

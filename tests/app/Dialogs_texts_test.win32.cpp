@@ -23,12 +23,6 @@
 
 namespace {
 
-// The shipped catalog, from the Languages folder beside the program.
-std::string ShippedCatalog(const std::string& code) {
-  std::string program = ProgramPath();
-  return program.substr(0, program.find_last_of('\\') + 1) + "Languages\\zentrio." + code + ".po";
-}
-
 struct TDialogCase {
   const char* Name;
   std::function<std::unique_ptr<TForm>()> Make;

@@ -299,12 +299,6 @@ void ExpectTidy(HWND window, const std::string& where) {
   }
 }
 
-// The shipped catalog, from the Languages folder beside the program.
-std::string ShippedCatalog(const std::string& code) {
-  std::string program = ProgramPath();
-  return program.substr(0, program.find_last_of('\\') + 1) + "Languages\\zentrio." + code + ".po";
-}
-
 // Every frame at 96 DPI and at 144 (reached as a move to a monitor of that DPI), in English and in
 // the shipped German: each control inside its container, clear of its neighbours, and showing
 // its whole text.
@@ -389,6 +383,7 @@ TEST_F(TItemsFormTest, DialogTextsGoThroughTheFormTextPaths) {
 // For every type: Tab goes from the type list through the frame's controls in reading order and
 // ends at the buttons.
 TEST_F(TItemsFormTest, TabGoesThroughTheListTheFrameAndTheButtonsInReadingOrder) {
+  Form->SetupAddAction();
   ShowModalAndThen(*Form, [&] {
     ForEachType([&](const std::string& name) {
       SCOPED_TRACE(name);
@@ -400,6 +395,22 @@ TEST_F(TItemsFormTest, TabGoesThroughTheListTheFrameAndTheButtonsInReadingOrder)
     });
     Form->SetModalResult(mrCancel);
   });
+}
+
+// The weekly frame's days stand in two columns, Monday to Friday and the weekend: Tab reads each
+// column down, so the days come in the order of the week.
+TEST_F(TItemsFormTest, TabGoesThroughTheWeekDaysInTheOrderOfTheWeek) {
+  Form->SetupAddEvent();
+  std::vector<std::string> days;
+  ShowModalAndThen(*Form, [&] {
+    ClickType("Weekly");
+    for (HWND stop : ExpectTabOrderFollowsLayout(Form->Handle())) {
+      TWnd* control = TWnd::FromHandle(stop);
+      if (control && control->Name().starts_with("CheckBox_")) days.push_back(control->Name().substr(9));
+    }
+    Form->SetModalResult(mrCancel);
+  });
+  EXPECT_EQ(days, (std::vector<std::string>{"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"}));
 }
 
 }  // namespace

@@ -6,12 +6,16 @@
 #include <algorithm>
 
 #include "MainFormFixture.win32.h"
+#include "app/uTranslationKit.h"
 #include "core/uPresets.h"
 #include "items/actions/uActionMessage.h"
 #include "items/actions/uActionRunProgram.h"
 #include "lib/Files.h"
 #include "services/uWinUtils.h"
+#include "support/HelperPrograms.h"
 #include "ui/ControlHelpers.win32.h"
+#include "ui/FormTexts.h"
+#include "ui/TextFit.win32.h"
 #include "ui/WindowPicture.win32.h"
 
 namespace {
@@ -504,6 +508,47 @@ TEST_F(MainFormTest, TheListFontIsOnePointLargerWhenTheSettingAsks) {
   EXPECT_EQ(larger, GetFontPointSize(*Form) + 1);
   Form->ApplyTablesFontSize(false);
   EXPECT_EQ(GetFontPointSize(Form->LV_Actions), GetFontPointSize(*Form));
+}
+
+// The window's texts outside its tool bars, lists and menus (the logic's label, the add panels'
+// captions) show whole at 96 DPI and at 144 (reached as a move to a monitor of that DPI), in
+// English and in the shipped German. With ZENTRIO_SCREENSHOTS naming a folder, its pictures are saved there
+// (texts-main-<language>-<dpi>.png).
+TEST_F(MainFormTest, ShowsItsWholeTextsAtEachDpiAndLanguage) {
+  struct TEnglishAfterwards {
+    ~TEnglishAfterwards() { ClearTranslation(); }
+  } english;
+  for (std::string language : {"en", "de"}) {
+    if (language == "de") SetTranslation(ShippedCatalog("de"));
+    // Made in the language, so that the window is built in it.
+    CreateForm().Show();
+    for (int dpi : {96, 144}) {
+      ChangeDpi(*Form, dpi);
+      MessageLoop().ProcessMessages();
+      std::string where = "texts-main-" + language + "-" + std::to_string(dpi);
+      ExpectTextsFit(Form->Handle(), where);
+      SaveWindowPictureIfAsked(Form->Handle(), where);
+    }
+    Form.reset();
+  }
+}
+
+// An add panel's caption longer than the window is wide (as a translation may make it) widens the
+// window instead of being cut.
+TEST_F(MainFormTest, ALongerCaptionOfAnAddPanelWidensTheWindow) {
+  const std::string caption =
+      "Click here to add the first of the items that this list is to hold, each one in a row of its own with its "
+      "details and its status";
+  for (const char* path : {"TFORM_MAIN.PANEL_ADDEVENT.CAPTION", "TFORM_MAIN.PANEL_ADDACTION.CAPTION"}) {
+    SetFormTextTranslator([path, caption](std::string_view asked, std::string_view) {
+      return asked == path ? caption : std::string();
+    });
+    CreateForm().Show();
+    SetFormTextTranslator(nullptr);
+    MessageLoop().ProcessMessages();
+    ExpectTextsFit(Form->Handle(), path);
+    Form.reset();
+  }
 }
 
 }  // namespace

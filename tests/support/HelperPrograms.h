@@ -9,6 +9,8 @@
 std::string HelperProgramPath(const std::string& name);
 // The Windows path of the program itself, from ZENTRIO_PROGRAM.
 std::string ProgramPath();
+// The catalog of the language (such as "de") that ships in the Languages folder beside the program.
+std::string ShippedCatalog(const std::string& code);
 
 // Checks Condition every 25 ms until it holds or ten seconds have passed; whether it held.
 bool WaitUntil(const std::function<bool()>& condition);

@@ -26,6 +26,11 @@ std::string HelperProgramPath(const std::string& name) {
 
 std::string ProgramPath() { return PathVariable(L"ZENTRIO_PROGRAM"); }
 
+std::string ShippedCatalog(const std::string& code) {
+  std::string program = ProgramPath();
+  return program.substr(0, program.find_last_of('\\') + 1) + "Languages\\zentrio." + code + ".po";
+}
+
 bool WaitUntil(const std::function<bool()>& condition) {
   for (int i = 0; i < 400; ++i) {
     if (condition()) return true;

@@ -54,17 +54,50 @@ inline bool ReadsAfter(const RECT& a, const RECT& b) {
   return holds || below || sameRowRight;
 }
 
-// Tab visits every control that is a stop, and in reading order (top to bottom, left to right);
-// the stops are returned for checks of their own.
+// The first of the stops that stand in one column ending at rects[end]: the run before it that
+// share its left edge, each below the one before.
+inline size_t ColumnStart(const std::vector<RECT>& rects, size_t end) {
+  size_t start = end;
+  while (start > 0 && rects[start - 1].left == rects[end].left && rects[start].top >= rects[start - 1].bottom) --start;
+  return start;
+}
+
+// Whether b begins the column beside the one that ends at rects[end], as a column read down goes
+// on at the top of the next: the column is read whole (no stop of its left edge follows it below
+// as closely as its own stops follow each other), and b stands on the row of the column's first
+// stop, right of all of it.
+inline bool StartsNextColumn(const std::vector<RECT>& rects, size_t end, const RECT& b) {
+  size_t start = ColumnStart(rects, end);
+  if (start == end) return false;
+  LONG gap = 0, right = 0;
+  for (size_t i = start; i <= end; ++i) {
+    if (i > start) gap = std::max(gap, rects[i].top - rects[i - 1].bottom);
+    right = std::max(right, rects[i].right);
+  }
+  const RECT &first = rects[start], &last = rects[end];
+  for (const RECT& other : rects)
+    if (other.left == last.left && other.top >= last.bottom && other.top <= last.bottom + gap) return false;
+  return b.left >= right && b.top < first.bottom && first.top < b.bottom;
+}
+
+// Whether rects[i] comes after rects[i - 1] in reading order: top to bottom, left to right, where
+// stops that stand in a column (one left edge, each below the one before) read down the column
+// and then on at the top of the next.
+inline bool FollowsInReadingOrder(const std::vector<RECT>& rects, size_t i) {
+  return ReadsAfter(rects[i - 1], rects[i]) || StartsNextColumn(rects, i - 1, rects[i]);
+}
+
+// Tab visits every control that is a stop, and in reading order; the stops are returned for checks
+// of their own.
 inline std::vector<HWND> ExpectTabOrderFollowsLayout(HWND form) {
   std::vector<HWND> cycle = TabCycle(form);
   EXPECT_FALSE(cycle.empty());
   for (HWND control : TabStopControls(form))
     EXPECT_NE(std::find(cycle.begin(), cycle.end(), control), cycle.end()) << Describe(control) << " is never reached";
-  for (size_t i = 1; i < cycle.size(); ++i) {
-    RECT before = ClientRectIn(cycle[i - 1], form), after = ClientRectIn(cycle[i], form);
-    EXPECT_TRUE(ReadsAfter(before, after)) << Describe(cycle[i]) << " follows " << Describe(cycle[i - 1]);
-  }
+  std::vector<RECT> rects;
+  for (HWND stop : cycle) rects.push_back(ClientRectIn(stop, form));
+  for (size_t i = 1; i < cycle.size(); ++i)
+    EXPECT_TRUE(FollowsInReadingOrder(rects, i)) << Describe(cycle[i]) << " follows " << Describe(cycle[i - 1]);
   return cycle;
 }
 

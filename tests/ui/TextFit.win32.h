@@ -1,5 +1,6 @@
-// Whether a window shows its texts whole: each label, check box, radio button and button below
-// it gets the room its caption needs in its own font, as the control itself measures it.
+// Whether a window shows its texts whole: each label, check box, radio button, button and
+// captioned panel below it gets the room its caption needs in its own font, as the control itself
+// measures it.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 #include "lib/Utf8.h"
 #include "lib/WinApi.win32.h"
 #include <commctrl.h>
-#include "ui/Wnd.win32.h"
+#include "ui/StdCtrls.win32.h"
 
 // The room the control's caption needs, or {0, 0} for a control that shows no text of its own.
 inline SIZE NeededForText(HWND control) {
@@ -30,20 +31,23 @@ inline SIZE NeededForText(HWND control) {
       SIZE ideal{};
       if (SendMessageW(control, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal))) return ideal;
     }
-  } else if (lstrcmpiW(className, WC_STATICW) != 0) {
-    return {};
   }
-  LONG kind = style & SS_TYPEMASK;
+  // A panel draws its caption itself, on one line in its middle, with no access key.
+  auto* panel = dynamic_cast<TPanel*>(TWnd::FromHandle(control));
   bool button = lstrcmpiW(className, WC_BUTTONW) == 0;
-  if (!button && kind != SS_LEFT && kind != SS_CENTER && kind != SS_RIGHT && kind != SS_LEFTNOWORDWRAP) return {};
-  bool oneLine = button || kind == SS_LEFTNOWORDWRAP || (style & (SS_CENTERIMAGE | SS_ELLIPSISMASK));
+  if (!button && !panel && lstrcmpiW(className, WC_STATICW) != 0) return {};
+  LONG kind = style & SS_TYPEMASK;
+  if (!button && !panel && kind != SS_LEFT && kind != SS_CENTER && kind != SS_RIGHT && kind != SS_LEFTNOWORDWRAP)
+    return {};
+  bool oneLine = button || panel || kind == SS_LEFTNOWORDWRAP || (style & (SS_CENTERIMAGE | SS_ELLIPSISMASK));
   HDC dc = GetDC(control);
-  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  HGDIOBJ old =
+      SelectObject(dc, panel ? panel->Font() : reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
   RECT needed{0, 0, oneLine ? 0 : client.right, 0};
   UINT format = DT_CALCRECT | (oneLine ? DT_SINGLELINE : DT_WORDBREAK | DT_EDITCONTROL);
   // A label that ends in an ellipsis when it is too narrow is ellipsised with the "&" of its
   // access key counted (so Wine does): its whole caption needs that room.
-  if (!button && (style & (SS_NOPREFIX | SS_ELLIPSISMASK))) format |= DT_NOPREFIX;
+  if (panel || (!button && (style & (SS_NOPREFIX | SS_ELLIPSISMASK)))) format |= DT_NOPREFIX;
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed, format);
   SelectObject(dc, old);
   ReleaseDC(control, dc);

@@ -15,7 +15,9 @@
 
 // Runs the action once the modal loop has settled (at its first idle pass), then shows the form
 // modally and returns its result. A form that the action leaves open fails the test after 20 s
-// instead of hanging it; a timer keeps the idle passes coming meanwhile.
+// instead of hanging it; a timer keeps the idle passes coming meanwhile. A form that closes before
+// the action ran (one that has no window yet is never shown) fails the test too: its checks
+// never ran.
 inline int ShowModalAndThen(TForm& form, std::function<void()> action) {
   bool acted = false;
   ULONGLONG giveUp = 0;
@@ -36,6 +38,7 @@ inline int ShowModalAndThen(TForm& form, std::function<void()> action) {
   int result = form.ShowModal();
   KillTimer(nullptr, timer);
   Application().OnIdle = nullptr;
+  if (!acted) ADD_FAILURE() << "the modal form " << form.Name() << " closed before the test acted in it";
   return result;
 }
 
