@@ -18,11 +18,12 @@ function(zentrio_windows_library target)
 endfunction()
 
 # windres reports no dependencies, so a directory's resource scripts are compiled again whenever
-# any file of the res folder changes (the icons and scripts they include).
-file(GLOB zentrio_resource_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/*.ico ${CMAKE_SOURCE_DIR}/res/*.rc
-  ${CMAKE_SOURCE_DIR}/res/*.manifest)
+# any file of the res folder changes (the icons, sounds and scripts they include).
+file(GLOB zentrio_resource_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/*.ico ${CMAKE_SOURCE_DIR}/res/*.wav
+  ${CMAKE_SOURCE_DIR}/res/*.rc ${CMAKE_SOURCE_DIR}/res/*.manifest)
 function(zentrio_track_resources)
   set_source_files_properties(${CMAKE_SOURCE_DIR}/res/zentrio.rc ${CMAKE_SOURCE_DIR}/res/icons.rc
-    ${CMAKE_SOURCE_DIR}/res/manifest.rc ${CMAKE_SOURCE_DIR}/res/version.rc PROPERTIES OBJECT_DEPENDS "${zentrio_resource_files}")
+    ${CMAKE_SOURCE_DIR}/res/manifest.rc ${CMAKE_SOURCE_DIR}/res/sounds.rc ${CMAKE_SOURCE_DIR}/res/version.rc
+    PROPERTIES OBJECT_DEPENDS "${zentrio_resource_files}")
 endfunction()
 zentrio_track_resources()
