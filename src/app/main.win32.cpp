@@ -72,6 +72,13 @@ struct TPlannerScope {
   }
 };
 
+// The dialogs that the main window opens through their program-wide variables.
+struct TLaterDialogs {
+  TLaterDialogs() { Options.OnApplyWebInterface = [] { WebInterface.ApplySettings(); }; }
+  TForm_Options Options{&RegistryAutorunEntries()};
+  TForm_About About;
+};
+
 // The actions reach the machine and the user through these seams.
 void InstallActionSeams() {
   SetSystemPower(&Win32SystemPower());
@@ -144,11 +151,13 @@ int RunProgram() {
   {
     TForm_Items items;
     TForm_Main main(items);
-    TForm_Options options(&RegistryAutorunEntries());
-    options.OnApplyWebInterface = [] { WebInterface.ApplySettings(); };
-    TForm_About about;
+    // The options dialog and the About box are built once the main window has painted: nothing
+    // of them shows before the user opens them, and building them took a third of the launch.
+    std::optional<TLaterDialogs> dialogs;
+    main.OnLaunchPainted = [&dialogs] { dialogs.emplace(); };
     StartMainWindow(main);
     exitCode = Application().Run();
+    main.OnLaunchPainted = nullptr;
     AppCommunicator.OnMessage = nullptr;
     // The server thread reads the quick actions and hands commands to the window, which both go
     // below.
