@@ -4,6 +4,11 @@ add_compile_definitions(UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN
   _WIN32_WINNT=0x0601 WINVER=0x0601 _WIN32_IE=0x0800)
 # Everything is linked statically: the program is one self-contained executable.
 add_link_options(-static -static-libgcc -static-libstdc++)
+# Sections start on page boundaries in the file as in memory, so that a loader can map the image
+# from the file instead of reading it into private memory (Wine's loader reads an image whose
+# sections are not page-aligned in the file: every byte of the program then counts as private
+# memory of each instance, and is read at each launch).
+add_link_options(-Wl,--file-alignment,4096)
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
 
