@@ -9,8 +9,11 @@ add_link_options(-static -static-libgcc -static-libstdc++)
 # sections are not page-aligned in the file: every byte of the program then counts as private
 # memory of each instance, and is read at each launch).
 add_link_options(-Wl,--file-alignment,4096)
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
-set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
+# Each function and datum in a section of its own, so that the linker leaves out what nothing
+# reaches (of our code and of the static runtime libraries built so).
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG -ffunction-sections -fdata-sections")
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG -ffunction-sections -fdata-sections")
+add_link_options($<$<CONFIG:Release>:-Wl,--gc-sections>)
 
 set(ZENTRIO_WINDOWS_LIBS comctl32 uxtheme gdi32 user32 uuid advapi32 ws2_32)
 # Libraries the program loads on first use instead (src/lib/Shell32.win32.h and its neighbours),
