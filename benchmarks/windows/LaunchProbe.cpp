@@ -8,6 +8,7 @@
 #include <string>
 
 #include "lib/WinApi.win32.h"
+// After windows.h, which it needs.
 #include <psapi.h>
 
 namespace {

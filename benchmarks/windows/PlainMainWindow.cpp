@@ -4,11 +4,12 @@
 // logic drop-down with its label, the Start button and a three-part status bar, in a window of the
 // main window's client size; the tray icon is added once the window has painted, as Zentrio does.
 // Once a second it updates one status text and one list cell, which is what monitoring shows.
+#include <initializer_list>
+
 #include "lib/WinApi.win32.h"
+// After windows.h, which they need.
 #include <commctrl.h>
 #include <shellapi.h>
-
-#include <initializer_list>
 
 namespace {
 
@@ -37,10 +38,12 @@ HMENU Menu(HMENU bar, const wchar_t* caption, std::initializer_list<const wchar_
 
 HMENU MenuBar() {
   HMENU bar = CreateMenu();
-  Menu(bar, L"&File", {L"New Project\tCtrl+N", L"New Instance\tCtrl+Shift+N", L"-", L"Add Event", L"Add Action", L"-",
-                       L"Export to Clipboard", L"-", L"Exit"});
-  Menu(bar, L"&Options", {L"Settings\tF4", L"-", L"Start\tF5", L"Stop\tF6", L"Now\tF7", L"-", L"Open Web Interface", L"-",
-                          L"Create Links to Actions", L"Create Links to Presets"});
+  Menu(bar, L"&File",
+       {L"New Project\tCtrl+N", L"New Instance\tCtrl+Shift+N", L"-", L"Add Event", L"Add Action", L"-",
+        L"Export to Clipboard", L"-", L"Exit"});
+  Menu(bar, L"&Options",
+       {L"Settings\tF4", L"-", L"Start\tF5", L"Stop\tF6", L"Now\tF7", L"-", L"Open Web Interface", L"-",
+        L"Create Links to Actions", L"Create Links to Presets"});
   Menu(bar, L"&Presets", {L"Load", L"-", L"Save", L"Save As", L"-", L"Browse...", L"Import...", L"Rescan"});
   Menu(bar, L"&Language", {L"English"});
   Menu(bar, L"&Help", {L"Help (online)", L"Forum (online)", L"-", L"Version History", L"Copyrights", L"-", L"About"});
@@ -155,8 +158,8 @@ NOTIFYICONDATAW TrayData(HWND window) {
 void NotifyTray(HWND window, DWORD message) {
   using TNotify = BOOL(WINAPI*)(DWORD, PNOTIFYICONDATAW);
   HMODULE shell = LoadLibraryW(L"shell32.dll");
-  auto notify = shell ? reinterpret_cast<TNotify>(reinterpret_cast<void*>(GetProcAddress(shell, "Shell_NotifyIconW")))
-                      : nullptr;
+  auto notify =
+      shell ? reinterpret_cast<TNotify>(reinterpret_cast<void*>(GetProcAddress(shell, "Shell_NotifyIconW"))) : nullptr;
   if (!notify) return;
   NOTIFYICONDATAW data = TrayData(window);
   notify(message, &data);
