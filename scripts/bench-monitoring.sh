@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
 # What monitoring costs under Wine: the processor time Zentrio uses while it monitors a countdown
 # of one hour (with its window shown, and hidden in the tray), and the time from its launch to its
-# main window being shown, each beside a minimal Win32 window program measured the same way.
+# main window being shown with the private memory it then holds, each beside a minimal Win32
+# window program and a plain Win32 program with the main window's controls
+# (benchmarks/windows/PlainMainWindow), measured the same way.
 #   scripts/bench-monitoring.sh [SECONDS]   (60 by default)
+#   scripts/bench-monitoring.sh launch      (the launch and memory figures only)
 # The processor time is read from the program's own Linux process (/proc/PID/stat, user and
-# system time) over SECONDS, starting two seconds after its window showed; the launch time is the
-# median of five starts, timed by benchmarks/windows/LaunchProbe from CreateProcess to the first
-# visible window with a caption.
+# system time) over SECONDS, starting two seconds after its window showed. The launch time is
+# timed by benchmarks/windows/LaunchProbe from CreateProcess to the first visible window with a
+# caption, and the private memory is what Windows reports one second later; both are medians of
+# seven rounds that start the three programs in turn, so that a load on the machine weighs on
+# each of them alike.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+launch_only=false
+if [[ ${1:-} == launch ]]; then launch_only=true; shift; fi
 seconds=${1:-60}
 scripts/setup.sh >/dev/null
 cmake --preset win32 >/dev/null
-cmake --build --preset win32 --target zentrio MinimalWindow LaunchProbe >/dev/null
+cmake --build --preset win32 --target zentrio MinimalWindow PlainMainWindow LaunchProbe >/dev/null
 
 wine_dir=$PWD/build/win32/bench-wine
 tests/wine/suite start "$wine_dir" >/dev/null
@@ -26,13 +33,14 @@ windows_path() { echo "Z:${1//\//\\}"; }
 
 # Zentrio in a folder of its own (its storage folder): it starts monitoring a countdown of one
 # hour at launch, with the tray balloons off.
-mkdir -p "$work/zentrio/Presets" "$work/minimal"
+mkdir -p "$work/zentrio/Presets" "$work/minimal" "$work/plain"
 cp build/win32/Zentrio.exe "$work/zentrio/"
 printf '[General]\r\nStartEventsOnProgramLaunch=1\r\nShowTrayMessages=0\r\n' \
   > "$work/zentrio/Settings.ini"
 printf '[General]\r\nLogic=0\r\n[Event1]\r\nID=Countdown\r\nConfig=Time=1:00:00;\r\n' \
   > "$work/zentrio/Presets/[default].spr"
 cp build/win32/benchmarks/windows/MinimalWindow.exe "$work/minimal/"
+cp build/win32/benchmarks/windows/PlainMainWindow.exe "$work/plain/"
 # The same countdown with the window kept in the tray from the launch.
 mkdir -p "$work/hidden/Presets"
 cp build/win32/Zentrio.exe "$work/zentrio/Presets/[default].spr" "$work/hidden/"
@@ -75,13 +83,33 @@ linux_pid() {  # the wine process of the program: its command line holds the pro
   return 1
 }
 
-launch_ms() {  # median of five launches
-  local exe=$1 times=()
-  wine "$probe" 0 "$(windows_path "$exe")" > /dev/null  # warm-up
-  for _ in 1 2 3 4 5; do
-    times+=("$(wine "$probe" 0 "$(windows_path "$exe")" | tr -d '\r' | awk '/^shown_ms/ { print $2 }')")
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+# Seven rounds of the three programs in turn, after one warm-up start of each; prints each
+# program's median launch time and private memory, with the raw figures.
+launch_figures() {
+  local names=(minimal plain zentrio) programs round name out
+  programs=("$work/minimal/MinimalWindow.exe" "$work/plain/PlainMainWindow.exe" "$work/zentrio/Zentrio.exe")
+  for name in 0 1 2; do wine "$probe" 0 "$(windows_path "${programs[name]}")" > /dev/null; done
+  for round in 1 2 3 4 5 6 7; do
+    for name in 0 1 2; do
+      out=$(wine "$probe" 1 "$(windows_path "${programs[name]}")" | tr -d '\r')
+      awk '/^shown_ms/ { print $2 }' <<< "$out" >> "$work/${names[name]}.shown"
+      awk '/^private_kb/ { print $2 }' <<< "$out" >> "$work/${names[name]}.private"
+    done
   done
-  printf '%s\n' "${times[@]}" | sort -n | sed -n 3p
+  local labels=("minimal window program:  " "plain main window program:" "Zentrio:                  ")
+  echo "Launch to main window shown (median of 7 alternating rounds; raw figures in brackets):"
+  for name in 0 1 2; do
+    echo "  ${labels[name]} $(median < "$work/${names[name]}.shown") ms  [$(tr '\n' ' ' < "$work/${names[name]}.shown")]"
+  done
+  echo "Private memory one second after the window showed (median of the same rounds):"
+  for name in 0 1 2; do
+    echo "  ${labels[name]} $(median < "$work/${names[name]}.private") KB  [$(tr '\n' ' ' < "$work/${names[name]}.private")]"
+  done
+  awk -v z="$(median < "$work/zentrio.shown")" -v p="$(median < "$work/plain.shown")" \
+    -v zm="$(median < "$work/zentrio.private")" -v pm="$(median < "$work/plain.private")" \
+    'BEGIN { printf "Zentrio beside the plain program: launch %.2f times, private memory %.2f times\n", z / p, zm / pm }'
 }
 
 cpu_percent() {
@@ -113,11 +141,11 @@ cpu_percent_hidden() {  # the program shows no window: it is started directly an
   awk -v t="$((t1 - t0))" -v hz="$(getconf CLK_TCK)" -v s="$seconds" 'BEGIN { printf "%.3f%% (%.2f s of processor time)", 100 * t / hz / s, t / hz }'
 }
 
-echo "Launch to main window shown (median of 5):"
-echo "  minimal window program: $(launch_ms "$work/minimal/MinimalWindow.exe") ms"
-echo "  Zentrio:                $(launch_ms "$work/zentrio/Zentrio.exe") ms"
+launch_figures
+$launch_only && exit 0
 echo "Processor time over ${seconds} s, one core = 100%:"
 echo "  minimal window program, idle:                 $(cpu_percent "$work/minimal/MinimalWindow.exe")"
+echo "  plain main window program, one tick a second: $(cpu_percent "$work/plain/PlainMainWindow.exe")"
 echo "  Zentrio, monitoring a countdown of one hour:  $(cpu_percent "$work/zentrio/Zentrio.exe")"
 echo "  Zentrio, the same hidden in the tray:         $(cpu_percent_hidden "$work/hidden/Zentrio.exe")"
 echo "  Zentrio, monitoring ten usage events:         $(cpu_percent "$work/usage/Zentrio.exe")"

@@ -1,13 +1,15 @@
 // Starts a program and reports how long it took until its first window was shown, then lets it run
-// for the given seconds, reports the processor time it used meanwhile (as Windows tells it) and
-// closes it.
+// for the given seconds, reports the processor time it used meanwhile and its private memory (as
+// Windows tells them) and closes it.
 //   LaunchProbe SECONDS PROGRAM
-// prints "shown_ms N" as soon as the window shows and "cpu_ms N" at the end.
+// prints "shown_ms N" as soon as the window shows, "cpu_ms N" and "private_kb N" at the end.
 #include <cstdio>
 #include <cwchar>
 #include <string>
 
 #include "lib/WinApi.win32.h"
+// After windows.h, which it needs.
+#include <psapi.h>
 
 namespace {
 
@@ -38,6 +40,15 @@ ULONGLONG ProcessorTime100ns(HANDLE process) {
   if (!GetProcessTimes(process, &created, &exited, &kernel, &user)) return 0;
   auto value = [](FILETIME time) { return (static_cast<ULONGLONG>(time.dwHighDateTime) << 32) | time.dwLowDateTime; };
   return value(kernel) + value(user);
+}
+
+SIZE_T PrivateBytes(HANDLE process) {
+  PROCESS_MEMORY_COUNTERS_EX counters{};
+  counters.cb = sizeof counters;
+  if (!GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters)) return 0;
+  // Wine leaves PrivateUsage at 0 and reports the process's private bytes as PagefileUsage, which
+  // Windows also counts as the private commit.
+  return counters.PrivateUsage ? counters.PrivateUsage : counters.PagefileUsage;
 }
 
 }  // namespace
@@ -72,6 +83,7 @@ int wmain(int argc, wchar_t** argv) {
   ULONGLONG before = ProcessorTime100ns(process.hProcess);
   Sleep(static_cast<DWORD>(seconds) * 1000);
   std::printf("cpu_ms %.1f\n", (ProcessorTime100ns(process.hProcess) - before) / 10000.0);
+  std::printf("private_kb %lu\n", static_cast<unsigned long>(PrivateBytes(process.hProcess) / 1024));
   std::fflush(stdout);
   PostMessageW(search.Found, WM_CLOSE, 0, 0);
   if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);

@@ -37,6 +37,9 @@ public:
   // Whether the program shows this window when its message loop starts (the settings may keep it
   // in the tray).
   bool ShowOnLaunch() const { return FShowOnLaunch; }
+  // Called once from the message loop, after the window's first paint (or at once when it starts
+  // hidden): the start-up's work that the window does not show, done after it is on the screen.
+  std::function<void()> OnLaunchPainted;
 
   // The live configuration, for presets and the planner.
   TZeLogic GetSelectedLogic() override;

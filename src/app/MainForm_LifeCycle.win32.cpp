@@ -88,6 +88,7 @@ LRESULT TForm_Main::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
       // before the rest of the launch runs.
       if (IsWindowVisible(Handle())) RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
       CompleteLaunch();
+      if (OnLaunchPainted) std::exchange(OnLaunchPainted, nullptr)();
       return 0;
     case kMsgGuiCommands:
       DrainGuiCommands();

@@ -88,6 +88,15 @@ private:
   TDialog*& FVariable;
 };
 
+// The dialogs that the main window opens through their program-wide variables.
+struct TLaterDialogs {
+  TLaterDialogs() { Options.OnApplyWebInterface = [] { WebInterface.ApplySettings(); }; }
+  TForm_Options Options{&RegistryAutorunEntries()};
+  TForm_About About;
+  TFormVariable<TForm_Options> OptionsVariable{Form_Options, Options};
+  TFormVariable<TForm_About> AboutVariable{Form_About, About};
+};
+
 // The actions reach the machine and the user through these seams.
 void InstallActionSeams() {
   SetSystemPower(&Win32SystemPower());
@@ -161,13 +170,13 @@ int RunProgram() {
   {
     TForm_Items items;
     TForm_Main main(items);
-    TForm_Options options(&RegistryAutorunEntries());
-    options.OnApplyWebInterface = [] { WebInterface.ApplySettings(); };
-    TFormVariable optionsVariable(Form_Options, options);
-    TForm_About about;
-    TFormVariable aboutVariable(Form_About, about);
+    // The options dialog and the About box are built once the main window has painted: nothing
+    // of them shows before the user opens them, and building them took a third of the launch.
+    std::optional<TLaterDialogs> dialogs;
+    main.OnLaunchPainted = [&dialogs] { dialogs.emplace(); };
     StartMainWindow(main);
     exitCode = Application().Run();
+    main.OnLaunchPainted = nullptr;
     AppCommunicator.OnMessage = nullptr;
     // The server thread reads the quick actions and hands commands to the window, which both go
     // below.

@@ -222,6 +222,9 @@ TSize TForm::LimitSize(int designedWidth, int designedHeight) {
 
 void TForm::PlaceFirstTime() {
   FPlaced = true;
+  // One pass: the ideal size asks each item of the layout once (unmeasured, the boxes asked their
+  // items again and again, which was a tenth of the program's launch).
+  TMeasureScope measures;
   TSize client{Scale(FClientWidth), Scale(FClientHeight)};
   if (Layout()) {
     // Never narrower than the layout needs: a translation's longer texts widen the window (and

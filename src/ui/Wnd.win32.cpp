@@ -59,7 +59,9 @@ void LayOutHeldWindows() {
   std::vector<TWnd*> held = std::exchange(heldLayouts, {});
   std::stable_sort(held.begin(), held.end(), [](const TWnd* a, const TWnd* b) { return Depth(a) < Depth(b); });
   // A window freed meanwhile left the list; one laid out again by its container's pass is done
-  // once more here, which is cheap since nothing moves then.
+  // once more here, which is cheap since nothing moves then. The held layouts make one pass, in
+  // which each item is measured once however many of them ask.
+  TMeasureScope measures;
   for (TWnd* window : held) window->Relayout();
 }
 

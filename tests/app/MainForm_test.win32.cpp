@@ -63,6 +63,36 @@ TEST_F(MainFormTest, TheTrayIconComesAfterTheFirstPaintOrWithTheFirstBalloon) {
   EXPECT_EQ(Tray.Added, 1);
 }
 
+// What the start-up does after the window is on the screen (building the dialogs it opens later)
+// runs once, from the message loop, with the window painted; also when a balloon completed the
+// launch sooner.
+TEST_F(MainFormTest, TheWorkAfterTheFirstPaintRunsOnceWithTheWindowPainted) {
+  Items = std::make_unique<TForm_Items>();
+  for (bool balloonFirst : {false, true}) {
+    Form.reset();
+    ShowTrayMessages = balloonFirst;
+    Form = std::make_unique<TForm_Main>(*Items, Tray);
+    int calls = 0;
+    bool paintPending = true;
+    Form->OnLaunchPainted = [&] {
+      ++calls;
+      paintPending = GetUpdateRect(Form->Handle(), nullptr, FALSE);
+    };
+    Form->Show();
+    if (balloonFirst) {
+      SetCountdown(3600);
+      Form->Dispatcher().Start(sfQuiet);
+    }
+    EXPECT_EQ(calls, 0) << balloonFirst;
+    MessageLoop().ProcessMessages();
+    EXPECT_EQ(calls, 1) << balloonFirst;
+    EXPECT_FALSE(paintPending) << balloonFirst;
+    MessageLoop().ProcessMessages();
+    EXPECT_EQ(calls, 1) << balloonFirst;
+    if (balloonFirst) Form->Dispatcher().Stop();
+  }
+}
+
 TEST_F(MainFormTest, RowsHoldWhatRebuildsTheItems) {
   CreateForm();
   TZeEvents events;

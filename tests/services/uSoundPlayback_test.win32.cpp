@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "support/TempFolder.h"
 #include "lib/Files.h"
@@ -44,6 +47,27 @@ TEST_F(TRealSoundTest, AlarmSoundIsAWaveResourceOfTheProgramFoundRegardlessOfCas
   }
   EXPECT_EQ(Win32SoundSystem().FindSoundResource("Siren", "WAVE"), nullptr);
   EXPECT_EQ(Win32SoundSystem().FindSoundResource("Alarm", "MIDI"), nullptr);
+}
+
+// The alarm dialog loops the sound: the resource holds one period, one second that begins on a
+// beep and ends in silence, so that the loop has no seam.
+TEST_F(TRealSoundTest, AlarmSoundIsOneSecondThatStartsOnABeepAndEndsInSilence) {
+  const auto* wave = static_cast<const char*>(Win32SoundSystem().FindSoundResource("Alarm", "WAVE"));
+  ASSERT_NE(wave, nullptr);
+  ASSERT_EQ(std::memcmp(wave + 36, "data", 4), 0);
+  uint32_t bytes;
+  std::memcpy(&bytes, wave + 40, 4);
+  ASSERT_EQ(bytes, 22050u * 2);
+  std::vector<int16_t> samples(bytes / 2);
+  std::memcpy(samples.data(), wave + 44, bytes);
+  auto loudest = [&](size_t from, size_t to) {
+    int peak = 0;
+    for (size_t i = from; i < to; ++i) peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+    return peak;
+  };
+  // The first beep sounds within its first 0.12 s; the last 0.6 s are silent.
+  EXPECT_GT(loudest(0, 2646), 10000);
+  EXPECT_LE(loudest(samples.size() - 13230, samples.size()), 2);
 }
 
 TEST_F(TRealSoundTest, EachRoutineComesBackAndWhatCannotBePlayedIsFalse) {
