@@ -70,7 +70,7 @@ TEST_F(MainFormTest, TheWorkAfterTheFirstPaintRunsOnceWithTheWindowPainted) {
   Items = std::make_unique<TForm_Items>();
   for (bool balloonFirst : {false, true}) {
     Form.reset();
-    ShowTrayMessages = balloonFirst;
+    AppSettings.ShowTrayMessages = balloonFirst;
     Form = std::make_unique<TForm_Main>(*Items, Tray);
     int calls = 0;
     bool paintPending = true;
