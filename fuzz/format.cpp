@@ -30,8 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Each directive gives at most its width or precision (at most 4096) beyond the longest
     // number, a 309-digit double with its sign and point.
     FUZZ_CHECK(text.size() <= format.size() + (format.size() / 2 + 1) * (4096 + 311 + argument.size()));
-  } catch (const EConvertError&) {
-  }
+  } catch (const EConvertError&) {}
   FUZZ_CHECK(Format(Escaped(format), {}) == format);
   FUZZ_CHECK(Format("%s", {argument}) == argument);
   size_t width = argument.empty() ? 0 : static_cast<unsigned char>(argument[0]);

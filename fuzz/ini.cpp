@@ -18,14 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   try {
     ini.WriteString(parts[0], parts[1], parts[2]);
-  } catch (const EIniFileError&) {
-    return 0;
-  }
+  } catch (const EIniFileError&) { return 0; }
   FUZZ_CHECK(ini.ReadString(parts[0], parts[1], "") == parts[2]);
   again.LoadFromText(ini.ToText());
   std::string_view value = parts[2];
   size_t first = value.find_first_not_of(" \t");
-  value = first == std::string_view::npos ? std::string_view() : value.substr(first, value.find_last_not_of(" \t") + 1 - first);
+  value = first == std::string_view::npos ? std::string_view()
+                                          : value.substr(first, value.find_last_not_of(" \t") + 1 - first);
   FUZZ_CHECK(again.ReadString(parts[0], parts[1], "") == value);
   return 0;
 }

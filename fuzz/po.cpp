@@ -75,14 +75,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string_view> parts = FuzzParts(FuzzText(data, size), 2);
   try {
     CheckRule(TPluralForms::Parse(parts[0]));
-  } catch (const EPOFileError&) {
-  }
+  } catch (const EPOFileError&) {}
   TPOFile po;
   try {
     po = TPOFile::FromText(parts[1]);
-  } catch (const EPOFileError&) {
-    return 0;
-  }
+  } catch (const EPOFileError&) { return 0; }
   CheckRule(po.PluralForms());
   for (const TPOEntry& entry : po.Entries()) {
     FUZZ_CHECK(po.Find(entry.Context, entry.Id) == &entry);

@@ -36,9 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TZeActions actions;
   try {
     ReadPreset(ini, logic, events, actions);
-  } catch (const Exception&) {
-    return 0;
-  }
+  } catch (const Exception&) { return 0; }
   TMemIniFile written;
   WritePreset(written, logic, events, actions);
   TMemIniFile reread;

@@ -9,9 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TQueryStr settings;
   try {
     settings.Parse(parts[2]);
-  } catch (const Exception&) {
-    return 0;
-  }
+  } catch (const Exception&) { return 0; }
   std::string text = settings.Serialize();
   TQueryStr again;
   again.Parse(text);
@@ -20,9 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   settings.GetBool(parts[0]);
   try {
     settings.SetStr(parts[0], parts[1]);
-  } catch (const EQueryStr&) {
-    return 0;
-  }
+  } catch (const EQueryStr&) { return 0; }
   FUZZ_CHECK(settings.GetStr(parts[0]) == parts[1]);
   TQueryStr reread;
   reread.Parse(settings.Serialize());

@@ -35,15 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TTemplate parsed;
   try {
     parsed.Parse(text);
-  } catch (const ETemplateError&) {
-    return 0;
-  }
+  } catch (const ETemplateError&) { return 0; }
   parsed.ToString();
   try {
     std::string page = parsed.Render(SampleView());
     if (text.find("{{") == std::string_view::npos) FUZZ_CHECK(page == text);
     FUZZ_CHECK(parsed.Render(SampleView()) == page);  // rendering changes neither tree nor view
-  } catch (const ETemplateError&) {
-  }
+  } catch (const ETemplateError&) {}
   return 0;
 }

@@ -22,7 +22,8 @@ BOOL CALLBACK FindShownWindow(HWND window, LPARAM data) {
   auto* search = static_cast<TSearch*>(reinterpret_cast<void*>(data));
   DWORD process = 0;
   GetWindowThreadProcessId(window, &process);
-  if (process == search->ProcessId && IsWindowVisible(window) && (GetWindowLongW(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION) {
+  if (process == search->ProcessId && IsWindowVisible(window) &&
+      (GetWindowLongW(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION) {
     search->Found = window;
     return FALSE;
   }

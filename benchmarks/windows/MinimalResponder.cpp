@@ -18,8 +18,9 @@ int main(int argc, char** argv) {
   WSADATA data;
   WSAStartup(MAKEWORD(2, 2), &data);
   const std::string body(static_cast<size_t>(std::atoi(argv[2])), 'x');
-  const std::string answer = "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
-                             std::to_string(body.size()) + "\r\nConnection: keep-alive\r\n\r\n" + body;
+  const std::string answer =
+      "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " + std::to_string(body.size()) +
+      "\r\nConnection: keep-alive\r\n\r\n" + body;
   SOCKET listener = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
   sockaddr_in address{};
   address.sin_family = AF_INET;

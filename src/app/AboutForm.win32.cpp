@@ -46,7 +46,8 @@ TForm_About::TForm_About() {
                       .ShowAccelChar = false,
                       .Font = {.Face = "Times New Roman", .SizeDelta = 12, .Bold = true}});
   Label_Title.SetText(kProductName);
-  Label_Version.Create({.Parent = &Panel_Header, .Name = "Label_Version", .Caption = "Version:", .ShowAccelChar = false});
+  Label_Version.Create(
+      {.Parent = &Panel_Header, .Name = "Label_Version", .Caption = "Version:", .ShowAccelChar = false});
   Label_Version.SetText(Label_Version.Text() + " " + GetVersionText());
   Label_Date.Create({.Parent = &Panel_Header, .Name = "Label_Date", .Caption = "Date:", .ShowAccelChar = false});
   Label_Date.SetText(Label_Date.Text() + " " + FormatReleaseDate(GetReleaseDate()));
@@ -58,7 +59,8 @@ TForm_About::TForm_About() {
   Label_Author.Create({.Parent = this, .Name = "Label_Author", .ShowAccelChar = false});
   Label_Author.SetText(kMakerTeam);
   Label_Email2.Create({.Parent = this, .Name = "Label_Email2", .Caption = "Email:"});
-  Label_Email.Create({.Parent = this, .Name = "Label_Email", .ShowAccelChar = false, .OnClick = [this] { Label_EmailClick(); }});
+  Label_Email.Create(
+      {.Parent = this, .Name = "Label_Email", .ShowAccelChar = false, .OnClick = [this] { Label_EmailClick(); }});
   Label_Email.SetText(kSupportEmail);
   Label_Website2.Create({.Parent = this, .Name = "Label_Website2", .Caption = "Website:"});
   Label_Website.Create(
@@ -96,7 +98,9 @@ std::string TForm_About::VersionLine() {
 
 void TForm_About::Panel_HeaderMouseUp() { CopyTextToClipboard(VersionLine()); }
 
-void TForm_About::Label_EmailClick() { ShellOpenFile(std::string("mailto:") + kSupportEmail + "?subject=" + kProductName); }
+void TForm_About::Label_EmailClick() {
+  ShellOpenFile(std::string("mailto:") + kSupportEmail + "?subject=" + kProductName);
+}
 
 void TForm_About::Label_WebsiteClick() { ShellOpenFile(kWebsite); }
 

@@ -123,8 +123,8 @@ void DrawAlarmClock(HDC dc, double scale) {
     p.Line(cx + inner * std::sin(radians), cy - inner * std::cos(radians), cx + outer * std::sin(radians),
            cy - outer * std::cos(radians), kInk, hour % 3 == 0 ? 3.5 : 2);
   }
-  p.Hand(cx, cy, 305, 24, kInk, 6);    // the hour hand near ten
-  p.Hand(cx, cy, 60, 36, kInk, 4);     // the minute hand at two
+  p.Hand(cx, cy, 305, 24, kInk, 6);  // the hour hand near ten
+  p.Hand(cx, cy, 60, 36, kInk, 4);   // the minute hand at two
   p.Hand(cx, cy, 200, 38, kSecond, 1.5);
   p.Ellipse(cx, cy, 4.5, kSecond, kCaseEdge, 1);
 }
@@ -205,7 +205,8 @@ TForm_Alarm::TForm_Alarm() {
                        .Cancel = true,
                        .ModalResult = mrCancel});
 
-  FLayout.Add(Image_Animation, {.Align = TAlign::Center})
+  FLayout
+      .Add(Image_Animation, {.Align = TAlign::Center})
       // Wide enough for the longest times and dates of the usual formats.
       .Add(Label_Time, {.MinWidth = 260})
       .Add(Label_Date)

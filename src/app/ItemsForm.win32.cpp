@@ -124,16 +124,22 @@ void TForm_Items::FillTypeList(TItemKind kind) {
       FillNames(ListBox_Items, EventTypes);
       ListBox_Items.SetItemIndex(LastEventIndex);
       break;
-    default: RaiseUnsupportedKind(kind);
+    default:
+      RaiseUnsupportedKind(kind);
   }
 }
 
 void TForm_Items::SetMode(bool editing, TItemKind kind) {
   ListBox_Items.SetEnabled(!editing);
   switch (kind) {
-    case ikAction: SetText(editing ? msg_edit_action : msg_add_action); break;
-    case ikEvent: SetText(editing ? msg_edit_event : msg_add_event); break;
-    default: RaiseUnsupportedKind(kind);
+    case ikAction:
+      SetText(editing ? msg_edit_action : msg_add_action);
+      break;
+    case ikEvent:
+      SetText(editing ? msg_edit_event : msg_add_event);
+      break;
+    default:
+      RaiseUnsupportedKind(kind);
   }
   BitBtn_Save.SetText(editing ? msg_name_save : msg_name_add);
   UpdateAccessKeys();

@@ -135,13 +135,13 @@ void TForm_Main::CreateControls() {
                      .ImageIndex = imgNow,
                      .OnExecute = [this] { FDispatcher.ExecuteNow(); },
                      .OnUpdate = [this](TAction& a) { a.SetEnabled(FDispatcher.MayExecuteNow()); }});
-  Action_RestoreHide.Create({.List = &ActionList,
-                             .Name = "Action_RestoreHide",
-                             .Caption = "Restore/Hide",
-                             .OnExecute = [this] { ToggleWindow(); },
-                             .OnUpdate = [this](TAction& a) {
-                               a.SetCaption(IsWindowVisible(Handle()) ? swindowhide.Str() : swindowrestore.Str());
-                             }});
+  Action_RestoreHide.Create(
+      {.List = &ActionList,
+       .Name = "Action_RestoreHide",
+       .Caption = "Restore/Hide",
+       .OnExecute = [this] { ToggleWindow(); },
+       .OnUpdate =
+           [this](TAction& a) { a.SetCaption(IsWindowVisible(Handle()) ? swindowhide.Str() : swindowrestore.Str()); }});
   Action_Exit.Create({.List = &ActionList, .Name = "Action_Exit", .Caption = "Exit", .OnExecute = [this] {
                         FDispatcher.PrepareExit();
                         PrepareExit();
@@ -152,14 +152,18 @@ void TForm_Main::CreateControls() {
   Panel_EventsCtrls.Create({.Parent = this, .Name = "Panel_EventsCtrls"});
   ToolBar_Events.Create(
       {.Parent = &Panel_EventsCtrls, .Name = "ToolBar_Events", .Images = &ImageList_Icons, .ShowCaptions = false});
-  ToolBar_Events.AddButton({.Name = "ToolButton_EventAdd", .Caption = "Add", .ImageIndex = imgAdd,
-                            .OnClick = [this] { AddEvent(rpEnd); }});
-  ToolBar_Events.AddButton({.Name = "ToolButton_EventRemove", .Caption = "Remove", .ImageIndex = imgRemove,
-                            .OnClick = [this] { RemoveSelectedEvent(); }});
-  ToolBar_Events.AddButton({.Name = "ToolButton_EventUp", .Caption = "Up", .ImageIndex = imgUp,
-                            .OnClick = [this] { MoveEventUp(); }});
-  ToolBar_Events.AddButton({.Name = "ToolButton_EventDown", .Caption = "Down", .ImageIndex = imgDown,
-                            .OnClick = [this] { MoveEventDown(); }});
+  ToolBar_Events.AddButton(
+      {.Name = "ToolButton_EventAdd", .Caption = "Add", .ImageIndex = imgAdd, .OnClick = [this] { AddEvent(rpEnd); }});
+  ToolBar_Events.AddButton(
+      {.Name = "ToolButton_EventRemove", .Caption = "Remove", .ImageIndex = imgRemove, .OnClick = [this] {
+         RemoveSelectedEvent();
+       }});
+  ToolBar_Events.AddButton(
+      {.Name = "ToolButton_EventUp", .Caption = "Up", .ImageIndex = imgUp, .OnClick = [this] { MoveEventUp(); }});
+  ToolBar_Events.AddButton(
+      {.Name = "ToolButton_EventDown", .Caption = "Down", .ImageIndex = imgDown, .OnClick = [this] {
+         MoveEventDown();
+       }});
   Label_Logic.Create({.Parent = &Panel_EventsCtrls, .Name = "Label_Logic", .Caption = "Logic:"});
   CB_Logic.Create({.Parent = &Panel_EventsCtrls, .Name = "CB_Logic"});
   ToolBar_LogicHelp.Create(
@@ -183,27 +187,41 @@ void TForm_Main::CreateControls() {
   const std::vector<TListView::TColumnArgs> eventColumns{{"Event", 100}, {"Details", 200}, {"Status", 170}};
   const std::vector<TListView::TColumnArgs> actionColumns{{"Action", 100}, {"Details", 200}, {"Status", 170}};
   LV_Events.Create({.Parent = this, .Name = "LV_Events", .Columns = eventColumns});
-  ToolBar_Actions.Create({.Parent = this, .Name = "ToolBar_Actions", .Images = &ImageList_Icons, .ShowCaptions = false});
-  ToolBar_Actions.AddButton({.Name = "ToolButton_ActionAdd", .Caption = "Add", .ImageIndex = imgAdd,
-                             .OnClick = [this] { AddAction(rpEnd); }});
-  ToolBar_Actions.AddButton({.Name = "ToolButton_ActionRemove", .Caption = "Remove", .ImageIndex = imgRemove,
-                             .OnClick = [this] { RemoveSelectedAction(); }});
-  ToolBar_Actions.AddButton({.Name = "ToolButton_ActionUp", .Caption = "Up", .ImageIndex = imgUp,
-                             .OnClick = [this] { MoveActionUp(); }});
-  ToolBar_Actions.AddButton({.Name = "ToolButton_ActionDown", .Caption = "Down", .ImageIndex = imgDown,
-                             .OnClick = [this] { MoveActionDown(); }});
+  ToolBar_Actions.Create(
+      {.Parent = this, .Name = "ToolBar_Actions", .Images = &ImageList_Icons, .ShowCaptions = false});
+  ToolBar_Actions.AddButton({.Name = "ToolButton_ActionAdd", .Caption = "Add", .ImageIndex = imgAdd, .OnClick = [this] {
+                               AddAction(rpEnd);
+                             }});
+  ToolBar_Actions.AddButton(
+      {.Name = "ToolButton_ActionRemove", .Caption = "Remove", .ImageIndex = imgRemove, .OnClick = [this] {
+         RemoveSelectedAction();
+       }});
+  ToolBar_Actions.AddButton(
+      {.Name = "ToolButton_ActionUp", .Caption = "Up", .ImageIndex = imgUp, .OnClick = [this] { MoveActionUp(); }});
+  ToolBar_Actions.AddButton(
+      {.Name = "ToolButton_ActionDown", .Caption = "Down", .ImageIndex = imgDown, .OnClick = [this] {
+         MoveActionDown();
+       }});
   LV_Actions.Create({.Parent = this, .Name = "LV_Actions", .Columns = actionColumns});
   const COLORREF window = GetSysColor(COLOR_WINDOW);
   for (TListView* list : {&LV_Events, &LV_Actions}) {
     // The placeholder panel lies inside the list; the list must not paint over it.
     SetWindowLongW(list->Handle(), GWL_STYLE, GetWindowLongW(list->Handle(), GWL_STYLE) | WS_CLIPCHILDREN);
   }
-  Panel_AddEvent.Create({.Parent = &LV_Events, .Name = "Panel_AddEvent", .Caption = "Click here to add event",
-                         .BackColor = window, .TextColor = clNavy, .OnClick = [this] {
+  Panel_AddEvent.Create({.Parent = &LV_Events,
+                         .Name = "Panel_AddEvent",
+                         .Caption = "Click here to add event",
+                         .BackColor = window,
+                         .TextColor = clNavy,
+                         .OnClick = [this] {
                            if (!Planner->IsActive()) AddEvent(rpEnd);
                          }});
-  Panel_AddAction.Create({.Parent = &LV_Actions, .Name = "Panel_AddAction", .Caption = "Click here to add action",
-                          .BackColor = window, .TextColor = clNavy, .OnClick = [this] {
+  Panel_AddAction.Create({.Parent = &LV_Actions,
+                          .Name = "Panel_AddAction",
+                          .Caption = "Click here to add action",
+                          .BackColor = window,
+                          .TextColor = clNavy,
+                          .OnClick = [this] {
                             if (!Planner->IsActive()) AddAction(rpEnd);
                           }});
   LV_Events.OnClick = [this] { ListClick(Panel_AddEvent, true); };

@@ -141,12 +141,16 @@ void TForm_Main::DrainGuiCommands() {
     // A failing command is reported on its own; the ones after it still run.
     try {
       switch (command.Kind) {
-        case TGuiCommandKind::RunQuickAction: WMRunQuickAction(command.Text); break;
-        case TGuiCommandKind::StartPreset: WMStartPreset(command.Text); break;
-        case TGuiCommandKind::CloseApplication: WMCloseApplication(); break;
+        case TGuiCommandKind::RunQuickAction:
+          WMRunQuickAction(command.Text);
+          break;
+        case TGuiCommandKind::StartPreset:
+          WMStartPreset(command.Text);
+          break;
+        case TGuiCommandKind::CloseApplication:
+          WMCloseApplication();
+          break;
       }
-    } catch (...) {
-      HandleEscapedException();
-    }
+    } catch (...) { HandleEscapedException(); }
   }
 }

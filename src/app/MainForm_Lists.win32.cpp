@@ -160,7 +160,9 @@ void TForm_Main::MoveEventUp() { MoveListViewItem(LV_Events, LV_Events.Selected(
 
 void TForm_Main::MoveEventDown() { MoveListViewItem(LV_Events, LV_Events.Selected(), LV_Events.Selected() + 1, true); }
 
-void TForm_Main::MoveActionUp() { MoveListViewItem(LV_Actions, LV_Actions.Selected(), LV_Actions.Selected() - 1, true); }
+void TForm_Main::MoveActionUp() {
+  MoveListViewItem(LV_Actions, LV_Actions.Selected(), LV_Actions.Selected() - 1, true);
+}
 
 void TForm_Main::MoveActionDown() {
   MoveListViewItem(LV_Actions, LV_Actions.Selected(), LV_Actions.Selected() + 1, true);

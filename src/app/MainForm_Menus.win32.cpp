@@ -23,24 +23,32 @@ void TForm_Main::CreateListMenu(TPopupMenu& menu, const std::string& kind, bool 
   auto down = [this, events] { events ? MoveEventDown() : MoveActionDown(); };
   std::string prefix = "MI_" + kind;
   TMenuItem& root = menu.Items();
-  root.Add({.Name = prefix + "AddNew", .Caption = "Add", .ShortCut = ShortCut(vk::Insert), .OnClick = [add] { add(rpEnd); }});
-  TMenuItem& above = root.Add({.Name = prefix + "AddAbove", .Caption = "Add (above)", .OnClick = [add] { add(rpAbove); }});
-  TMenuItem& below = root.Add({.Name = prefix + "AddBelow", .Caption = "Add (below)", .OnClick = [add] { add(rpBelow); }});
+  root.Add({.Name = prefix + "AddNew", .Caption = "Add", .ShortCut = ShortCut(vk::Insert), .OnClick = [add] {
+              add(rpEnd);
+            }});
+  TMenuItem& above =
+      root.Add({.Name = prefix + "AddAbove", .Caption = "Add (above)", .OnClick = [add] { add(rpAbove); }});
+  TMenuItem& below =
+      root.Add({.Name = prefix + "AddBelow", .Caption = "Add (below)", .OnClick = [add] { add(rpBelow); }});
   root.Add({.Caption = "-"});
-  TMenuItem& editItem = root.Add({.Name = prefix + "Edit", .Caption = "Edit", .ShortCut = ShortCut(vk::Return), .OnClick = edit});
+  TMenuItem& editItem =
+      root.Add({.Name = prefix + "Edit", .Caption = "Edit", .ShortCut = ShortCut(vk::Return), .OnClick = edit});
   TMenuItem& removeItem =
       root.Add({.Name = prefix + "Remove", .Caption = "Remove", .ShortCut = ShortCut(vk::Delete), .OnClick = remove});
-  TMenuItem& removeAllItem = root.Add(
-      {.Name = prefix + "RemoveAll", .Caption = "Remove All", .ShortCut = ShortCut(vk::Delete, scCtrl), .OnClick = removeAll});
+  TMenuItem& removeAllItem = root.Add({.Name = prefix + "RemoveAll",
+                                       .Caption = "Remove All",
+                                       .ShortCut = ShortCut(vk::Delete, scCtrl),
+                                       .OnClick = removeAll});
   root.Add({.Caption = "-"});
-  TMenuItem& upItem = root.Add({.Name = prefix + "MoveUp", .Caption = "Move Up", .ShortCut = ShortCut(vk::Up, scCtrl), .OnClick = up});
-  TMenuItem& downItem =
-      root.Add({.Name = prefix + "MoveDown", .Caption = "Move Down", .ShortCut = ShortCut(vk::Down, scCtrl), .OnClick = down});
+  TMenuItem& upItem =
+      root.Add({.Name = prefix + "MoveUp", .Caption = "Move Up", .ShortCut = ShortCut(vk::Up, scCtrl), .OnClick = up});
+  TMenuItem& downItem = root.Add(
+      {.Name = prefix + "MoveDown", .Caption = "Move Down", .ShortCut = ShortCut(vk::Down, scCtrl), .OnClick = down});
   root.Add({.Caption = "-"});
-    TMenuItem& exportItem = root.Add({.Name = "MI_Export" + kind + "ToClipboard", .Caption = "Export to clipboard",
-                                    .OnClick = [this, events] {
-                                      CopyTextToClipboard(events ? EventsToText() : ActionsToText());
-                                    }});
+  TMenuItem& exportItem = root.Add(
+      {.Name = "MI_Export" + kind + "ToClipboard", .Caption = "Export to clipboard", .OnClick = [this, events] {
+         CopyTextToClipboard(events ? EventsToText() : ActionsToText());
+       }});
   TListView& list = events ? LV_Events : LV_Actions;
   menu.OnPopup = [&list, &above, &below, &editItem, &removeItem, &removeAllItem, &exportItem, &upItem, &downItem] {
     bool selected = list.Selected() >= 0;
@@ -51,17 +59,30 @@ void TForm_Main::CreateListMenu(TPopupMenu& menu, const std::string& kind, bool 
 }
 
 void TForm_Main::CreateCommandActions() {
-  Action_NewProject.Create({.List = &ActionList, .Name = "Action_NewProject", .Caption = "New Project",
-                            .ShortCut = ShortCut('N', scCtrl), .OnExecute = [this] { NewProject(); }});
-  Action_NewInstance.Create({.List = &ActionList, .Name = "Action_NewInstance", .Caption = "New Instance",
-                             .ShortCut = ShortCut('N', scCtrl | scShift), .OnExecute = [this] { NewInstance(); }});
-  Action_Settings.Create({.List = &ActionList, .Name = "Action_Settings", .Caption = "Settings",
-                          .ShortCut = ShortCut(kF4), .ImageIndex = imgSettings, .OnExecute = [this] { ShowSettings(); }});
-  Action_ExportToClipboard.Create({.List = &ActionList, .Name = "Action_ExportToClipboard",
-                                   .Caption = "Export to Clipboard",
-                                   .OnExecute = [this] { CopyTextToClipboard(ConfigurationToText()); }});
-  Action_OpenWebInterface.Create({.List = &ActionList, .Name = "Action_OpenWebInterface",
-                                  .Caption = "Open Web Interface", .OnExecute = [this] { OpenWebInterface(); }});
+  Action_NewProject.Create({.List = &ActionList,
+                            .Name = "Action_NewProject",
+                            .Caption = "New Project",
+                            .ShortCut = ShortCut('N', scCtrl),
+                            .OnExecute = [this] { NewProject(); }});
+  Action_NewInstance.Create({.List = &ActionList,
+                             .Name = "Action_NewInstance",
+                             .Caption = "New Instance",
+                             .ShortCut = ShortCut('N', scCtrl | scShift),
+                             .OnExecute = [this] { NewInstance(); }});
+  Action_Settings.Create({.List = &ActionList,
+                          .Name = "Action_Settings",
+                          .Caption = "Settings",
+                          .ShortCut = ShortCut(kF4),
+                          .ImageIndex = imgSettings,
+                          .OnExecute = [this] { ShowSettings(); }});
+  Action_ExportToClipboard.Create(
+      {.List = &ActionList, .Name = "Action_ExportToClipboard", .Caption = "Export to Clipboard", .OnExecute = [this] {
+         CopyTextToClipboard(ConfigurationToText());
+       }});
+  Action_OpenWebInterface.Create(
+      {.List = &ActionList, .Name = "Action_OpenWebInterface", .Caption = "Open Web Interface", .OnExecute = [this] {
+         OpenWebInterface();
+       }});
 }
 
 void TForm_Main::CreateMenus() {
@@ -111,8 +132,12 @@ void TForm_Main::CreateOptionsMenu() {
   options.Add({.Caption = "-"});
   options.Add({.Name = "MI_ExportToClipboard", .Action = &Action_ExportToClipboard});
   options.Add({.Caption = "-"});
-  options.Add({.Name = "MI_CreateLinksToActions", .Caption = "Create Links to Actions", .OnClick = [this] { CreateLinksToActionsClick(); }});
-  options.Add({.Name = "MI_CreateLinksToPresets", .Caption = "Create Links to Presets", .OnClick = [this] { CreateLinksToPresetsClick(); }});
+  options.Add({.Name = "MI_CreateLinksToActions", .Caption = "Create Links to Actions", .OnClick = [this] {
+                 CreateLinksToActionsClick();
+               }});
+  options.Add({.Name = "MI_CreateLinksToPresets", .Caption = "Create Links to Presets", .OnClick = [this] {
+                 CreateLinksToPresetsClick();
+               }});
   options.Add({.Caption = "-"});
   options.Add({.Name = "MI_OpenWebInterface", .Action = &Action_OpenWebInterface});
 }

@@ -28,9 +28,9 @@ constexpr TResourceString msg_save_preset_prompt{"ustrings.msg_save_preset_promp
                                                  "Please specify a name for the new preset:"};
 constexpr TResourceString msg_filter_presets{"ustrings.msg_filter_presets", "Presets"};
 constexpr TResourceString msg_create_links_to_actions_browse{"ustrings.msg_create_links_to_actions_browse",
-                                                              "Place links to actions..."};
+                                                             "Place links to actions..."};
 constexpr TResourceString msg_create_links_to_presets_browse{"ustrings.msg_create_links_to_presets_browse",
-                                                              "Place links to presets..."};
+                                                             "Place links to presets..."};
 constexpr TResourceString screatednumlinks{"ustrings.screatednumlinks", "Created %d links."};
 
 // A link that starts the program with a switch and its value in double quotes.
@@ -70,7 +70,8 @@ void TForm_Main::SaveClick() {
     return;
   }
   std::string question = ssavecurrentpresetconfirm.Str() + "\r\n\r\n\"" + CurrentPresetName + "\"";
-  if (MessageDlg(question, TMsgDlgType::mtConfirmation, mbYes | mbCancel) == mrYes) SavePreset(CurrentPresetName, false);
+  if (MessageDlg(question, TMsgDlgType::mtConfirmation, mbYes | mbCancel) == mrYes)
+    SavePreset(CurrentPresetName, false);
 }
 
 void TForm_Main::SaveAsClick() {
@@ -93,9 +94,7 @@ void TForm_Main::ImportPresetsClick() {
   for (const std::string& file : options.FileNames) {
     try {
       ImportPreset(file);
-    } catch (const Exception& e) {
-      refused += (refused.empty() ? "" : "\r\n") + std::string(e.what());
-    }
+    } catch (const Exception& e) { refused += (refused.empty() ? "" : "\r\n") + std::string(e.what()); }
   }
   BuildPresetsMenu();
   if (!refused.empty()) MessageDlg(refused, TMsgDlgType::mtError, mbOK);
@@ -105,9 +104,8 @@ void TForm_Main::BuildQuickActionsMenu() {
   MenuItem_Actions->Clear();
   for (size_t i = 0; i < QuickActions.size(); ++i) {
     int index = static_cast<int>(i);
-    MenuItem_Actions->Add({.Caption = QuickActions[i]->GetCaption(), .OnClick = [index] {
-                             ExecuteQuickActionByIndex(index);
-                           },
+    MenuItem_Actions->Add({.Caption = QuickActions[i]->GetCaption(),
+                           .OnClick = [index] { ExecuteQuickActionByIndex(index); },
                            .Tag = index});
   }
 }
@@ -143,7 +141,7 @@ void TForm_Main::CreateLinks(const std::string& title, int (TForm_Main::*create)
   TFileDialogOptions options{.Title = title};
   if (!ExecuteSelectDirectory(this, options)) return;
   int created = (this->*create)(options.FileName);
-  MessageDlg(Format(screatednumlinks.Str(), {created}), created < 1 ? TMsgDlgType::mtWarning : TMsgDlgType::mtInformation,
-             mbOK);
+  MessageDlg(Format(screatednumlinks.Str(), {created}),
+             created < 1 ? TMsgDlgType::mtWarning : TMsgDlgType::mtInformation, mbOK);
   if (created > 0) ShellOpenFolder(options.FileName);
 }

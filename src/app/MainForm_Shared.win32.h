@@ -11,8 +11,19 @@ namespace mainform {
 // The pictures of ImageList_Icons, by the program's icon resources.
 constexpr int kIconResources[] = {1, 2, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
 enum : int {
-  imgIdle = 0, imgRunning = 1, imgSettings = 2, imgWebInterface = 3, imgLogicHelp = 4, imgProtection = 5, imgStart = 6,
-  imgStop = 7, imgNow = 8, imgAdd = 9, imgRemove = 10, imgUp = 11, imgDown = 12
+  imgIdle = 0,
+  imgRunning = 1,
+  imgSettings = 2,
+  imgWebInterface = 3,
+  imgLogicHelp = 4,
+  imgProtection = 5,
+  imgStart = 6,
+  imgStop = 7,
+  imgNow = 8,
+  imgAdd = 9,
+  imgRemove = 10,
+  imgUp = 11,
+  imgDown = 12
 };
 
 // The hidden texts of a row, after the three shown columns.
@@ -34,7 +45,7 @@ constexpr const char* kTranslatePage = "https://zentrio.example/translate";
 constexpr int kDesignedWidth = 500;
 constexpr int kDesignedHeight = 400;
 
-constexpr uint32_t kF1 = vk::F1, kF2 = vk::F1 + 1, kF3 = vk::F1 + 2, kF4 = vk::F1 + 3, kF5 = vk::F1 + 4, kF6 = vk::F1 + 5,
-                   kF7 = vk::F1 + 6;
+constexpr uint32_t kF1 = vk::F1, kF2 = vk::F1 + 1, kF3 = vk::F1 + 2, kF4 = vk::F1 + 3, kF5 = vk::F1 + 4,
+                   kF6 = vk::F1 + 5, kF7 = vk::F1 + 6;
 
 }  // namespace mainform

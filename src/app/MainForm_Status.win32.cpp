@@ -149,9 +149,9 @@ void TForm_Main::ActionStartEventsExecute() {
 void TForm_Main::StatusBarDrawPanel(int panel, HDC dc, const RECT& rect) {
   if (panel > 1) return;
   int size = ImageList_Icons.Size(Dpi());
-  ImageList_Icons.Draw(dc, panel == 0 ? imgWebInterface : imgProtection, rect.left + (rect.right - rect.left - size) / 2,
-                       rect.top + (rect.bottom - rect.top - size) / 2, size,
-                       panel == 0 ? AppSettings.WebInterfaceEnabled : AppSettings.ProtectionEnabled);
+  ImageList_Icons.Draw(dc, panel == 0 ? imgWebInterface : imgProtection,
+                       rect.left + (rect.right - rect.left - size) / 2, rect.top + (rect.bottom - rect.top - size) / 2,
+                       size, panel == 0 ? AppSettings.WebInterfaceEnabled : AppSettings.ProtectionEnabled);
 }
 
 int TForm_Main::StatusBarPanelAt(int x, int y) const {

@@ -54,11 +54,10 @@ TForm_Message::TForm_Message() {
   Label_TimeLeft.Create(
       {.Parent = this, .Name = "Label_TimeLeft", .Caption = "<Time Remaining>", .Font = {.Bold = true}});
   ProgressBar.Create({.Parent = this, .Name = "ProgressBar"});
-  BB_Restart.Create({.Parent = this,
-                     .Name = "BB_Restart",
-                     .Caption = "&Restart events",
-                     .ModalResult = mrCancel,
-                     .OnClick = [this] { FChoice = mcRestart; }});
+  BB_Restart.Create(
+      {.Parent = this, .Name = "BB_Restart", .Caption = "&Restart events", .ModalResult = mrCancel, .OnClick = [this] {
+         FChoice = mcRestart;
+       }});
   // Esc clicks it while it is enabled, and does nothing while it is not.
   BB_Cancel.Create({.Parent = this,
                     .Name = "BB_Cancel",
@@ -66,11 +65,10 @@ TForm_Message::TForm_Message() {
                     .Cancel = true,
                     .ModalResult = mrCancel,
                     .OnClick = [this] { FChoice = mcCancel; }});
-  BB_Exit.Create({.Parent = this,
-                  .Name = "BB_Exit",
-                  .Caption = "&Exit application",
-                  .ModalResult = mrCancel,
-                  .OnClick = [this] { FChoice = mcExit; }});
+  BB_Exit.Create(
+      {.Parent = this, .Name = "BB_Exit", .Caption = "&Exit application", .ModalResult = mrCancel, .OnClick = [this] {
+         FChoice = mcExit;
+       }});
   BB_Continue.Create({.Parent = this,
                       .Name = "BB_Continue",
                       .Caption = "&OK",

@@ -24,8 +24,8 @@ constexpr TResourceString msg_web_interface_check_ip_incorrect{"ustrings.msg_web
                                                                "IP address is incorrect!"};
 constexpr TResourceString msg_web_interface_check_ip_port_available{
     "ustrings.msg_web_interface_check_ip_port_available", "IP address and Port seem to be available."};
-constexpr TResourceString msg_web_interface_check_ip_port_taken{"ustrings.msg_web_interface_check_ip_port_taken",
-                                                                "IP address and Port are taken by another application!"};
+constexpr TResourceString msg_web_interface_check_ip_port_taken{
+    "ustrings.msg_web_interface_check_ip_port_taken", "IP address and Port are taken by another application!"};
 constexpr TResourceString txt_hide_tray_icon_warning{
     "ustrings.txt_hide_tray_icon_warning",
     "Once the tray icon is hidden, the only way to access the application is via the main window. If the main "
@@ -128,30 +128,34 @@ void TForm_Options::CreateControls() {
       "Display event s&tatus in the tray icon hint");
   box(CheckBox_EventDetailsInTrayIconHint, advanced, "CheckBox_EventDetailsInTrayIconHint",
       "Display event &details in the tray icon hint");
-  box(CB_DisableTrayMessages, advanced, "CB_DisableTrayMessages", "Disable balloon notification &messages at tray icon");
+  box(CB_DisableTrayMessages, advanced, "CB_DisableTrayMessages",
+      "Disable balloon notification &messages at tray icon");
   box(CB_AppOnlyOneInstance, advanced, "CB_AppOnlyOneInstance",
       "Allow only single &instance of the application (needs restart)");
   box(CB_HideTrayIcon, advanced, "CB_HideTrayIcon", "&Never show Tray Icon (for advanced users only)");
-  SB_HideTrayIconWarning.Create({.Parent = &advanced,
-                                 .Name = "SB_HideTrayIconWarning",
-                                 .Caption = "?",
-                                 .OnClick = [] { Warn(txt_hide_tray_icon_warning); }});
+  SB_HideTrayIconWarning.Create({.Parent = &advanced, .Name = "SB_HideTrayIconWarning", .Caption = "?", .OnClick = [] {
+                                   Warn(txt_hide_tray_icon_warning);
+                                 }});
   SetHint(SB_HideTrayIconWarning, "Click to find out more...");
 
   GB_WebInterface.Create({.Parent = &web, .Name = "GB_WebInterface"});
-  box(CB_WebInterfaceEnable, GB_WebInterface, "CB_WebInterfaceEnable", "&Enable", [this] { CB_WebInterfaceEnableClick(); });
+  box(CB_WebInterfaceEnable, GB_WebInterface, "CB_WebInterfaceEnable", "&Enable",
+      [this] { CB_WebInterfaceEnableClick(); });
   Label_WebInterfaceIP.Create({.Parent = &GB_WebInterface, .Name = "Label_WebInterfaceIP", .Caption = "Listen &IP:"});
   ComboBox_WebInterfaceIP.Create(
       {.Parent = &GB_WebInterface, .Name = "ComboBox_WebInterfaceIP", .Editable = true, .MaxLength = 15});
-  ComboBox_WebInterfaceIP.OnKeyPress = [](wchar_t key) { return (key >= L'0' && key <= L'9') || key == L'.' || key == 8; };
+  ComboBox_WebInterfaceIP.OnKeyPress = [](wchar_t key) {
+    return (key >= L'0' && key <= L'9') || key == L'.' || key == 8;
+  };
   ComboBox_WebInterfaceIP.OnDropDown = [this] { ComboBox_WebInterfaceIPDropDown(); };
-  Label_WebInterfacePort.Create({.Parent = &GB_WebInterface, .Name = "Label_WebInterfacePort", .Caption = "Listen P&ort:"});
+  Label_WebInterfacePort.Create(
+      {.Parent = &GB_WebInterface, .Name = "Label_WebInterfacePort", .Caption = "Listen P&ort:"});
   Edit_WebInterfacePort.Create({.Parent = &GB_WebInterface, .Name = "Edit_WebInterfacePort", .MaxLength = 5});
   Edit_WebInterfacePort.OnKeyPress = [](wchar_t key) { return (key >= L'0' && key <= L'9') || key == 8; };
-  SB_WebInterfaceCheck.Create({.Parent = &GB_WebInterface,
-                               .Name = "SB_WebInterfaceCheck",
-                               .Caption = "*",
-                               .OnClick = [this] { SB_WebInterfaceCheckClick(); }});
+  SB_WebInterfaceCheck.Create(
+      {.Parent = &GB_WebInterface, .Name = "SB_WebInterfaceCheck", .Caption = "*", .OnClick = [this] {
+         SB_WebInterfaceCheckClick();
+       }});
   SetHint(SB_WebInterfaceCheck, "Check if Port is not used");
   Label_WebInterfaceUsername.Create(
       {.Parent = &GB_WebInterface, .Name = "Label_WebInterfaceUsername", .Caption = "&Username:"});
@@ -159,7 +163,8 @@ void TForm_Options::CreateControls() {
   Label_WebInterfacePassword.Create(
       {.Parent = &GB_WebInterface, .Name = "Label_WebInterfacePassword", .Caption = "&Password:"});
   Edit_WebInterfacePassword.Create({.Parent = &GB_WebInterface, .Name = "Edit_WebInterfacePassword", .Password = true});
-  box(CB_WebInterfaceEnableHTTPS, GB_WebInterface, "CB_WebInterfaceEnableHTTPS", "Enable secure communication (&HTTPS)");
+  box(CB_WebInterfaceEnableHTTPS, GB_WebInterface, "CB_WebInterfaceEnableHTTPS",
+      "Enable secure communication (&HTTPS)");
   box(CB_WebInterfaceAllowCmdExec, GB_WebInterface, "CB_WebInterfaceAllowCmdExec", "Allow command line e&xecution");
   Label_WebInterfaceWarning.Create(
       {.Parent = &web, .Name = "Label_WebInterfaceWarning", .Caption = "Warning:", .Font = {.Bold = true}});
@@ -171,7 +176,8 @@ void TForm_Options::CreateControls() {
 
   GB_Protection.Create({.Parent = &protection, .Name = "GB_Protection"});
   box(CB_ProtectionEnable, GB_Protection, "CB_ProtectionEnable", "&Enable", [this] { CB_ProtectionEnableClick(); });
-  Label_ProtectionPassword.Create({.Parent = &GB_Protection, .Name = "Label_ProtectionPassword", .Caption = "&Password:"});
+  Label_ProtectionPassword.Create(
+      {.Parent = &GB_Protection, .Name = "Label_ProtectionPassword", .Caption = "&Password:"});
   Edit_ProtectionPassword.Create({.Parent = &GB_Protection, .Name = "Edit_ProtectionPassword", .Password = true});
   Label_ProtectionPasswordRepeat.Create(
       {.Parent = &GB_Protection, .Name = "Label_ProtectionPasswordRepeat", .Caption = "&Repeat:"});
@@ -189,17 +195,18 @@ void TForm_Options::CreateControls() {
   for (TEdit* edit : {&Edit_WebInterfacePassword, &Edit_ProtectionPassword, &Edit_ProtectionPasswordRepeat})
     edit->OnEnter = [edit] { edit->SetText(""); };
 
-  BitBtn_Save.Create(
-      {.Parent = this, .Name = "BitBtn_Save", .Caption = "&Save", .Default = true, .OnClick = [this] { BitBtn_SaveClick(); }});
+  BitBtn_Save.Create({.Parent = this, .Name = "BitBtn_Save", .Caption = "&Save", .Default = true, .OnClick = [this] {
+                        BitBtn_SaveClick();
+                      }});
   BitBtn_Cancel.Create(
       {.Parent = this, .Name = "BitBtn_Cancel", .Caption = "&Cancel", .Cancel = true, .ModalResult = mrCancel});
 }
 
 void TForm_Options::LayOut() {
-  for (TCheckBox* check : {&CB_AlwaysOnTop, &CB_AutorunAllUsers, &CB_AutorunCurrentUser, &CB_SaveAndLoadDefaultPreset,
-                           &CB_IncreaseTablesFontSize, &CheckBox_ExpandEnvironmentVariables,
-                           &CheckBox_MinimizeOnEventsStart, &CheckBox_MinimizeOnProgramLaunch,
-                           &CheckBox_MinimizeOnCloseClick})
+  for (TCheckBox* check :
+       {&CB_AlwaysOnTop, &CB_AutorunAllUsers, &CB_AutorunCurrentUser, &CB_SaveAndLoadDefaultPreset,
+        &CB_IncreaseTablesFontSize, &CheckBox_ExpandEnvironmentVariables, &CheckBox_MinimizeOnEventsStart,
+        &CheckBox_MinimizeOnProgramLaunch, &CheckBox_MinimizeOnCloseClick})
     FGeneral.Add(*check);
 
   FStartOnWakeUpRow.AddSpace(16).Add(CB_StartOnWakeUpOnlyIfWasRunning, {.Stretch = 1});
@@ -348,10 +355,8 @@ bool TForm_Options::ApplySettings() {
 
   if (OnApplyWebInterface) OnApplyWebInterface();
   if (Planner && Planner->IsActive()) {
-    if (AppSettings.PreventSystemSleepWhileRunning)
-      RequestKeepAwake(AppSettings.KeepDisplayOnWhileRunning);
-    else
-      ReleaseKeepAwake();
+    if (AppSettings.PreventSystemSleepWhileRunning) RequestKeepAwake(AppSettings.KeepDisplayOnWhileRunning);
+    else ReleaseKeepAwake();
   }
   if (Form_Main) {
     Form_Main->TrayIcon.SetVisible(!AppSettings.HideTrayIcon);
@@ -427,10 +432,8 @@ void TForm_Options::SB_WebInterfaceCheckClick() {
     MessageDlg(Format(text.Str(), {portText}), TMsgDlgType::mtError, mbOK);
     return;
   }
-  if (IsInvalidIPv4Address(address))
-    Warn(msg_web_interface_check_ip_incorrect);
+  if (IsInvalidIPv4Address(address)) Warn(msg_web_interface_check_ip_incorrect);
   else if (CanListenOn(port, address))
     MessageDlg(msg_web_interface_check_ip_port_available, TMsgDlgType::mtInformation, mbOK);
-  else
-    Warn(msg_web_interface_check_ip_port_taken);
+  else Warn(msg_web_interface_check_ip_port_taken);
 }

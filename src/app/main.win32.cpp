@@ -90,7 +90,9 @@ private:
 
 // The dialogs that the main window opens through their program-wide variables.
 struct TLaterDialogs {
-  TLaterDialogs() { Options.OnApplyWebInterface = [] { WebInterface.ApplySettings(); }; }
+  TLaterDialogs() {
+    Options.OnApplyWebInterface = [] { WebInterface.ApplySettings(); };
+  }
   TForm_Options Options{&RegistryAutorunEntries()};
   TForm_About About;
   TFormVariable<TForm_Options> OptionsVariable{Form_Options, Options};
@@ -139,9 +141,7 @@ int RunProgram() {
   std::string languageError;
   try {
     LanguageManager.Apply(GetExeFolder() + kLanguagesFolder, AppSettings.LanguageCode, AppSettings.BiDiCode);
-  } catch (const Exception& e) {
-    languageError = e.what();
-  }
+  } catch (const Exception& e) { languageError = e.what(); }
   WebInterface.SetHost(AppWebInterfaceHost());
   WebInterface.SetTemplatesLocation(GetExeFolder() + kWebTemplatesFolder, "*.html");
   WebInterface.SetCertificateFiles(GetExeFolder() + kWebCertificatesFolder + "domain.key",

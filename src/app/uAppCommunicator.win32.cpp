@@ -89,8 +89,8 @@ bool TAppCommunicator::SendMessage(const std::string& text) {
   AllowSetForegroundWindow(masterProcess);
   COPYDATASTRUCT data{kTextMark, static_cast<DWORD>(text.size()), const_cast<char*>(text.data())};
   DWORD_PTR answer = 0;
-  return SendMessageTimeoutW(master, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG,
-                             kSendTimeoutMs, &answer) != 0 &&
+  return SendMessageTimeoutW(master, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, kSendTimeoutMs,
+                             &answer) != 0 &&
          answer == TRUE;
 }
 
@@ -117,9 +117,7 @@ LRESULT CALLBACK TAppCommunicator::WindowProc(HWND window, UINT message, WPARAM 
       return FALSE;
     try {
       self->FQueue.emplace_back(static_cast<const char*>(data->lpData), data->cbData);
-    } catch (...) {
-      return FALSE;
-    }
+    } catch (...) { return FALSE; }
     // Delivered later from the loop: the sender waits for this answer, not for the handler. A text
     // that no message will deliver is refused, not left waiting.
     if (!PostMessageW(window, kDeliverMessage, 0, 0)) {
@@ -131,9 +129,7 @@ LRESULT CALLBACK TAppCommunicator::WindowProc(HWND window, UINT message, WPARAM 
   if (self && message == kDeliverMessage) {
     try {
       self->ProcessMessages();
-    } catch (...) {
-      HandleEscapedException();
-    }
+    } catch (...) { HandleEscapedException(); }
     return 0;
   }
   if (message == WM_NCDESTROY) SetWindowLongPtrW(window, GWLP_USERDATA, 0);

@@ -96,12 +96,9 @@ void RemoveStaleIn(const std::string& folder, bool (*isBase)(std::string_view),
 TCommandLine ParseCommandLine(const std::vector<std::string>& params) {
   TCommandLine line;
   if (params.empty()) return line;
-  if (params[0] == "/uninstall")
-    line.Switch = TCommandSwitch::Uninstall;
-  else if (params[0] == "/action")
-    line.Switch = TCommandSwitch::Action;
-  else if (params[0] == "/preset")
-    line.Switch = TCommandSwitch::Preset;
+  if (params[0] == "/uninstall") line.Switch = TCommandSwitch::Uninstall;
+  else if (params[0] == "/action") line.Switch = TCommandSwitch::Action;
+  else if (params[0] == "/preset") line.Switch = TCommandSwitch::Preset;
   if (line.Switch != TCommandSwitch::None && line.Switch != TCommandSwitch::Uninstall && params.size() > 1)
     line.Value = params[1];
   return line;
@@ -109,23 +106,23 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& params) {
 
 std::optional<TEarlyExit> ProcessCommandLine(const TCommandLine& commandLine, IAutorunEntries& autorun) {
   switch (commandLine.Switch) {
-  case TCommandSwitch::Uninstall: {
-    TEarlyExit exit;
-    for (bool allUsers : {true, false}) {
-      try {
-        if (autorun.IsAutorunEnabled(allUsers)) autorun.SetAutorun(allUsers, false);
-      } catch (const std::exception& e) {
-        if (exit.ErrorText.empty()) exit.ErrorText = e.what();
-        exit.ExitCode = 1;
+    case TCommandSwitch::Uninstall: {
+      TEarlyExit exit;
+      for (bool allUsers : {true, false}) {
+        try {
+          if (autorun.IsAutorunEnabled(allUsers)) autorun.SetAutorun(allUsers, false);
+        } catch (const std::exception& e) {
+          if (exit.ErrorText.empty()) exit.ErrorText = e.what();
+          exit.ExitCode = 1;
+        }
       }
+      return exit;
     }
-    return exit;
-  }
-  case TCommandSwitch::Action:
-    // Only a registered quick action runs: the ID selects one, it is never used otherwise.
-    return TEarlyExit{ExecuteQuickActionByID(commandLine.Value) ? 0 : 1, ""};
-  default:
-    return std::nullopt;
+    case TCommandSwitch::Action:
+      // Only a registered quick action runs: the ID selects one, it is never used otherwise.
+      return TEarlyExit{ExecuteQuickActionByID(commandLine.Value) ? 0 : 1, ""};
+    default:
+      return std::nullopt;
   }
 }
 

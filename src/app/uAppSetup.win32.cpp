@@ -43,19 +43,15 @@ bool IsAutorunEnabled(bool allUsers) {
     registry.SetRootKey(RunRoot(allUsers));
     std::string path = GetExePath();
     return IsAutorunData(registry.ReadString(kRunKey, path), path);
-  } catch (const std::exception&) {
-    return false;
-  }
+  } catch (const std::exception&) { return false; }
 }
 
 void SetAutorun(bool allUsers, bool enable) {
   TRegistryEx registry(true);
   registry.SetRootKey(RunRoot(allUsers));
   std::string path = GetExePath();
-  if (enable)
-    registry.WriteString(kRunKey, path, path);
-  else
-    registry.DeleteValue(kRunKey, path);
+  if (enable) registry.WriteString(kRunKey, path, path);
+  else registry.DeleteValue(kRunKey, path);
 }
 
 IAutorunEntries& RegistryAutorunEntries() {

@@ -54,7 +54,7 @@ std::string BeforeUnderscore(const std::string& code) {
 
 struct THeaderField {
   const char* Prefix;
-  std::string TLanguageInfo::* Field;
+  std::string TLanguageInfo::*Field;
 };
 const THeaderField kHeaderFields[] = {
     {"Language:", &TLanguageInfo::Language},
@@ -76,9 +76,7 @@ bool ReadLanguageInfo(const std::string& path, TLanguageInfo& info) {
     TPOFile catalog = TPOFile::Load(path);
     if (!catalog.HasHeader()) return false;
     header = catalog.Header();
-  } catch (const Exception&) {
-    return false;
-  }
+  } catch (const Exception&) { return false; }
   for (size_t pos = 0; pos < header.size();) {
     size_t end = header.find('\n', pos);
     if (end == std::string::npos) end = header.size();
@@ -107,8 +105,8 @@ std::string LanguageCodeOfFileName(const std::string& fileName) {
 }
 
 bool IsRightToLeftLanguage(const std::string& code) {
-  static const char* const kRightToLeft[] = {"ar", "arc", "ckb", "dv", "fa", "he", "iw", "ks", "ps",
-                                             "sd", "syr", "ug", "ur", "yi"};
+  static const char* const kRightToLeft[] = {"ar", "arc", "ckb", "dv",  "fa", "he", "iw",
+                                             "ks", "ps",  "sd",  "syr", "ug", "ur", "yi"};
   std::string language = LowerCase(code.substr(0, code.find_first_of("_-.@")));
   return std::any_of(std::begin(kRightToLeft), std::end(kRightToLeft),
                      [&](const char* rtl) { return language == rtl; });
@@ -122,9 +120,7 @@ void TLanguages::ApplyTranslation(const std::string& folder, const std::string& 
   if (!catalog.empty()) {
     try {
       SetTranslation(catalog);
-    } catch (const Exception&) {
-      failure = std::current_exception();
-    }
+    } catch (const Exception&) { failure = std::current_exception(); }
   }
   std::string platformFolder = JoinPath(folder, kPlatformUnit);
   std::string platform =
@@ -154,9 +150,7 @@ void TLanguages::Apply(const std::string& folder, const std::string& languageCod
         ApplyTranslation(folder, code, fallback);
       }
     }
-  } catch (const Exception&) {
-    failure = std::current_exception();
-  }
+  } catch (const Exception&) { failure = std::current_exception(); }
   if (SameText(FBiDiCode, "AUTO")) FRightToLeft = derivedRightToLeft;
   else if (SameText(FBiDiCode, "LTR")) FRightToLeft = false;
   else if (SameText(FBiDiCode, "RTL")) FRightToLeft = true;

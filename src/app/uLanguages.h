@@ -24,9 +24,9 @@ struct TLanguageInfo {
 // One item of the Language menu, in order. A separator has the caption "-" and no tag.
 struct TLanguageMenuItem {
   std::string Caption;
-  int Tag = -1;                // the index of the item's language code (MenuCode), -1 for others
-  bool Checked = false;        // the language of this run
-  std::string FlagFileName;    // an existing flag picture, never on the checked item
+  int Tag = -1;              // the index of the item's language code (MenuCode), -1 for others
+  bool Checked = false;      // the language of this run
+  std::string FlagFileName;  // an existing flag picture, never on the checked item
   bool HowToTranslate = false;
 };
 

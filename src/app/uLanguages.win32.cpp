@@ -19,9 +19,7 @@ int AddFlag(TImageList& images, const std::string& fileName) {
   TRgbaImage picture;
   try {
     if (!DecodePNG(ReadFileToString(fileName), picture)) return -1;
-  } catch (const Exception&) {
-    return -1;
-  }
+  } catch (const Exception&) { return -1; }
   return images.AddPicture(picture);
 }
 

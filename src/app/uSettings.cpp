@@ -156,9 +156,7 @@ bool SaveAppSettings(const std::string& fileName, const TAppSettings& settings, 
       std::visit([&](auto field) { WriteValue(ini, key, file[field]); }, key.Field);
     WriteFileAtomically(fileName, ini.ToText());
     return true;
-  } catch (const std::exception&) {
-    return false;
-  }
+  } catch (const std::exception&) { return false; }
 }
 
 void LoadAppSettings(const std::string& fileName) {

@@ -66,8 +66,8 @@ std::string ExpandStorageMacros(std::string_view text, const std::string& maker,
     size_t open = result.find('#', from);
     size_t close = open == std::string::npos ? open : result.find('#', open + 1);
     if (close == std::string::npos) return result;
-    std::string value = ExpandStorageMacro(std::string_view(result).substr(open, close - open + 1), maker, product,
-                                           environment);
+    std::string value =
+        ExpandStorageMacro(std::string_view(result).substr(open, close - open + 1), maker, product, environment);
     if (value.empty()) {
       from = close + 1;
     } else {

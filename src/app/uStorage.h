@@ -21,8 +21,9 @@ public:
 };
 
 // Resolves and keeps the storage folder; true when the redirect file (in the program folder)
-// exists; it also sets the presets folder, "Presets" in the storage folder. A UTF-8 byte order mark and line breaks at the end of the redirect text are not part
-// of the path; an empty text, or one that expands to nothing, gives the program folder.
+// exists; it also sets the presets folder, "Presets" in the storage folder. A UTF-8 byte order mark and line breaks at
+// the end of the redirect text are not part of the path; an empty text, or one that expands to nothing, gives the
+// program folder.
 bool InitStorage(const std::string& redirectFileName, const std::string& maker, const std::string& product,
                  const IStorageEnvironment& environment);
 #ifdef _WIN32

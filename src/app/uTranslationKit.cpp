@@ -85,9 +85,7 @@ void SetTranslation(const std::string& catalogFile) {
 bool TranslateLCLStrings(const std::string& unitName, const std::string& catalogFile) {
   try {
     unitCatalogs[LowerCase(unitName)] = std::make_shared<const TPOFile>(TPOFile::Load(catalogFile));
-  } catch (const Exception&) {
-    return false;
-  }
+  } catch (const Exception&) { return false; }
   InstallHooks();
   return true;
 }

@@ -13,9 +13,15 @@ IWebInterfaceHost& AppWebInterfaceHost() {
     }
     void Post(TWebCommand command, const std::string& text) override {
       switch (command) {
-        case TWebCommand::RunQuickAction: GuiCommands().Post(TGuiCommandKind::RunQuickAction, text); break;
-        case TWebCommand::StartPreset: GuiCommands().Post(TGuiCommandKind::StartPreset, text); break;
-        case TWebCommand::CloseApplication: GuiCommands().Post(TGuiCommandKind::CloseApplication); break;
+        case TWebCommand::RunQuickAction:
+          GuiCommands().Post(TGuiCommandKind::RunQuickAction, text);
+          break;
+        case TWebCommand::StartPreset:
+          GuiCommands().Post(TGuiCommandKind::StartPreset, text);
+          break;
+        case TWebCommand::CloseApplication:
+          GuiCommands().Post(TGuiCommandKind::CloseApplication);
+          break;
       }
     }
   };

@@ -48,8 +48,8 @@ public:
   // An enumeration stored as an integer. Any value of its underlying type survives, also one that
   // no enumerator names (from a hand-edited preset): the type decides what such a value does.
   template <typename TEnum>
-    requires std::is_enum_v<TEnum>
-  TSettingsKeys& Add(const char* key, TEnum TRecord::*field, TAbsentKey absent = TAbsentKey::ReadsEmpty) {
+  requires std::is_enum_v<TEnum> TSettingsKeys& Add(const char* key, TEnum TRecord::*field,
+                                                    TAbsentKey absent = TAbsentKey::ReadsEmpty) {
     using TUnderlying = std::underlying_type_t<TEnum>;
     return Add([=](const TRecord& r, TQueryStr& s) { s.SetInt(key, static_cast<int32_t>(r.*field)); },
                [=](TRecord& r, const TQueryStr& s) {

@@ -98,9 +98,7 @@ void TZePlanner::Start(uint8_t flags) {
   FStartTick = MessageLoop().TickCount64();
   try {
     StartEvents();
-  } catch (const std::exception& e) {
-    StartFailed(e.what());
-  }
+  } catch (const std::exception& e) { StartFailed(e.what()); }
   if (FState == psMonitoring && OnStarted) OnStarted();
   PostEvaluate();
 }

@@ -205,14 +205,12 @@ void LoadDefaultPreset(bool enabled) {
   if (!enabled || !CurrentPresetName.empty()) return;
   try {
     LoadPreset(kDefaultPresetName);
-  } catch (...) {
-  }
+  } catch (...) {}
 }
 
 void SaveDefaultPreset(bool enabled) {
   if (!enabled) return;
   try {
     SavePreset(kDefaultPresetName, false);
-  } catch (...) {
-  }
+  } catch (...) {}
 }

@@ -46,8 +46,7 @@ namespace {
 
 constexpr TResourceString name_qaction_monitoroff{"uplannerquickactions.name_qaction_monitoroff", "Turn Off Monitor"};
 constexpr TResourceString name_qaction_volumemute{"uplannerquickactions.name_qaction_volumemute", "Mute Volume"};
-constexpr TResourceString name_qaction_volumeunmute{"uplannerquickactions.name_qaction_volumeunmute",
-                                                    "Unmute Volume"};
+constexpr TResourceString name_qaction_volumeunmute{"uplannerquickactions.name_qaction_volumeunmute", "Unmute Volume"};
 
 // A new action of the type with its defaults.
 template <typename TAction>

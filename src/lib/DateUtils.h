@@ -5,7 +5,7 @@
 
 #include "lib/uTypes.h"
 
-constexpr TDateTime MinDateTime = -693593.0;        // 1 January 0001, 0:00
+constexpr TDateTime MinDateTime = -693593.0;         // 1 January 0001, 0:00
 constexpr TDateTime MaxDateTime = 2958465.99999999;  // 31 December 9999, 23:59:59.999
 
 bool IsLeapYear(int year);

@@ -12,7 +12,8 @@ void WriteFileAtomically(const std::string& path, std::string_view contents) {
   std::wstring target = Widen(path);
   // Named after the process too, so that two programs saving the same file do not collide.
   std::wstring temporary = target + L"." + std::to_wstring(GetCurrentProcessId()) + L".tmp";
-  HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file =
+      CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE)
     throw EFileError("Unable to create file \"" + Narrow(temporary) + "\": " + LastErrorText());
   DWORD written = 0;

@@ -58,7 +58,8 @@ void TMemIniFile::LoadFromText(std::string_view text) {
     if (!current) continue;
     size_t equals = line.find('=');
     std::string_view key = StripBlanks(line.substr(0, equals));
-    std::string_view value = equals == std::string_view::npos ? std::string_view() : StripBlanks(line.substr(equals + 1));
+    std::string_view value =
+        equals == std::string_view::npos ? std::string_view() : StripBlanks(line.substr(equals + 1));
     current->Entries.push_back({std::string(key), std::string(value)});
   }
 }

@@ -37,15 +37,18 @@ struct TToken {
 
   bool Matches(char32_t c) const {
     switch (Kind) {
-      case TKind::Char: return Lower(c) == Lower(Char);
-      case TKind::AnyChar: return true;
+      case TKind::Char:
+        return Lower(c) == Lower(Char);
+      case TKind::AnyChar:
+        return true;
       case TKind::Set: {
         bool inSet = std::any_of(Ranges.begin(), Ranges.end(), [c](const TRange& range) {
           return range.Contains(c) || range.Contains(Lower(c)) || range.Contains(Upper(c));
         });
         return inSet != Negated;
       }
-      case TKind::AnyRun: break;
+      case TKind::AnyRun:
+        break;
     }
     return false;
   }

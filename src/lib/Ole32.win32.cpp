@@ -18,8 +18,7 @@ HRESULT Ole32::CLSIDFromProgID(LPCOLESTR progId, LPCLSID classId) {
   return function ? function(progId, classId) : kMissing;
 }
 
-HRESULT Ole32::CoCreateInstance(REFCLSID classId, LPUNKNOWN outer, DWORD context, REFIID interfaceId,
-                                LPVOID* object) {
+HRESULT Ole32::CoCreateInstance(REFCLSID classId, LPUNKNOWN outer, DWORD context, REFIID interfaceId, LPVOID* object) {
   static const auto function = Find<decltype(::CoCreateInstance)>("CoCreateInstance");
   if (function) return function(classId, outer, context, interfaceId, object);
   *object = nullptr;
@@ -40,9 +39,9 @@ HRESULT Ole32::CoSetProxyBlanket(IUnknown* proxy, DWORD authentication, DWORD au
                                  DWORD level, DWORD impersonation, RPC_AUTH_IDENTITY_HANDLE identity,
                                  DWORD capabilities) {
   static const auto function = Find<decltype(::CoSetProxyBlanket)>("CoSetProxyBlanket");
-  return function ? function(proxy, authentication, authorization, principal, level, impersonation, identity,
-                             capabilities)
-                  : kMissing;
+  return function
+             ? function(proxy, authentication, authorization, principal, level, impersonation, identity, capabilities)
+             : kMissing;
 }
 
 void Ole32::CoTaskMemFree(LPVOID memory) {

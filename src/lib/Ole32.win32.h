@@ -12,8 +12,8 @@ HRESULT CLSIDFromProgID(LPCOLESTR progId, LPCLSID classId);
 HRESULT CoCreateInstance(REFCLSID classId, LPUNKNOWN outer, DWORD context, REFIID interfaceId, LPVOID* object);
 HRESULT CoInitialize(LPVOID reserved);
 HRESULT CoInitializeEx(LPVOID reserved, DWORD flags);
-HRESULT CoSetProxyBlanket(IUnknown* proxy, DWORD authentication, DWORD authorization, OLECHAR* principal,
-                          DWORD level, DWORD impersonation, RPC_AUTH_IDENTITY_HANDLE identity, DWORD capabilities);
+HRESULT CoSetProxyBlanket(IUnknown* proxy, DWORD authentication, DWORD authorization, OLECHAR* principal, DWORD level,
+                          DWORD impersonation, RPC_AUTH_IDENTITY_HANDLE identity, DWORD capabilities);
 void CoTaskMemFree(LPVOID memory);
 void CoUninitialize();
 

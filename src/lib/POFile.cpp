@@ -38,8 +38,8 @@ public:
 
 private:
   [[noreturn]] void Fail(const std::string& what) const {
-    throw EPOFileError("Invalid plural expression (" + what + " at position " + IntToStr(FPos + 1) + "): " +
-                       std::string(FText));
+    throw EPOFileError("Invalid plural expression (" + what + " at position " + IntToStr(FPos + 1) +
+                       "): " + std::string(FText));
   }
   void SkipBlanks() {
     while (FPos < FText.size() && (FText[FPos] == ' ' || FText[FPos] == '\t' || FText[FPos] == '\n')) ++FPos;
@@ -134,11 +134,16 @@ private:
 
 uint64_t Evaluate(const TNode& node, uint64_t n) {
   switch (node.Kind) {
-    case TNode::TKind::Number: return node.Value;
-    case TNode::TKind::N: return n;
-    case TNode::TKind::Not: return Evaluate(*node.A, n) == 0;
-    case TNode::TKind::Conditional: return Evaluate(*node.A, n) ? Evaluate(*node.B, n) : Evaluate(*node.C, n);
-    case TNode::TKind::Binary: break;
+    case TNode::TKind::Number:
+      return node.Value;
+    case TNode::TKind::N:
+      return n;
+    case TNode::TKind::Not:
+      return Evaluate(*node.A, n) == 0;
+    case TNode::TKind::Conditional:
+      return Evaluate(*node.A, n) ? Evaluate(*node.B, n) : Evaluate(*node.C, n);
+    case TNode::TKind::Binary:
+      break;
   }
   const std::string& op = node.Op;
   uint64_t a = Evaluate(*node.A, n);
@@ -215,7 +220,11 @@ std::string Key(std::string_view context, std::string_view id) {
 bool ValidUtf8(std::string_view text, size_t& badOffset) {
   for (size_t i = 0; i < text.size();) {
     unsigned char lead = static_cast<unsigned char>(text[i]);
-    int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
+    int extra = lead < 0x80             ? 0
+                : (lead & 0xE0) == 0xC0 ? 1
+                : (lead & 0xF0) == 0xE0 ? 2
+                : (lead & 0xF8) == 0xF0 ? 3
+                                        : -1;
     if (extra < 0 || (extra > 0 && i + extra >= text.size())) {
       badOffset = i;
       return false;
@@ -340,14 +349,33 @@ private:
       if (pos >= text.size()) Fail("string without its closing quote");
       char e = text[pos++];
       switch (e) {
-        case 'n': out += '\n'; break;
-        case 't': out += '\t'; break;
-        case 'r': out += '\r'; break;
-        case 'a': out += '\a'; break;
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 'v': out += '\v'; break;
-        case '\\': case '"': case '\'': case '?': out += e; break;
+        case 'n':
+          out += '\n';
+          break;
+        case 't':
+          out += '\t';
+          break;
+        case 'r':
+          out += '\r';
+          break;
+        case 'a':
+          out += '\a';
+          break;
+        case 'b':
+          out += '\b';
+          break;
+        case 'f':
+          out += '\f';
+          break;
+        case 'v':
+          out += '\v';
+          break;
+        case '\\':
+        case '"':
+        case '\'':
+        case '?':
+          out += e;
+          break;
         case 'x': {
           int value = 0, digits = 0;
           while (pos < text.size() && HexDigit(text[pos]) >= 0 && digits < 2) {
@@ -377,11 +405,16 @@ private:
 
   std::string* Current() {
     switch (FField) {
-      case TField::Context: return &FEntry.Context;
-      case TField::Id: return &FEntry.Id;
-      case TField::IdPlural: return &FEntry.IdPlural;
-      case TField::Str: return &FEntry.Translations.back();
-      case TField::None: break;
+      case TField::Context:
+        return &FEntry.Context;
+      case TField::Id:
+        return &FEntry.Id;
+      case TField::IdPlural:
+        return &FEntry.IdPlural;
+      case TField::Str:
+        return &FEntry.Translations.back();
+      case TField::None:
+        break;
     }
     return nullptr;
   }
@@ -500,9 +533,7 @@ TPOFile TPOFile::Load(const std::string& fileName) {
   std::string text = ReadFileToString(fileName);
   try {
     return FromText(text);
-  } catch (const EPOFileError& e) {
-    throw EPOFileError(fileName + ": " + e.what());
-  }
+  } catch (const EPOFileError& e) { throw EPOFileError(fileName + ": " + e.what()); }
 }
 
 std::string TPOFile::HeaderField(std::string_view name) const {

@@ -80,7 +80,7 @@ private:
   bool FHasHeader = false;
   TPluralForms FPlural;
   std::vector<TPOEntry> FEntries;
-  std::unordered_map<std::string, size_t> FByKey;         // context "\x04" id
-  std::unordered_map<std::string, size_t> FByContext;     // lower-case context
-  std::unordered_map<std::string, size_t> FByReference;   // lower-case reference
+  std::unordered_map<std::string, size_t> FByKey;        // context "\x04" id
+  std::unordered_map<std::string, size_t> FByContext;    // lower-case context
+  std::unordered_map<std::string, size_t> FByReference;  // lower-case reference
 };

@@ -3,7 +3,7 @@
 namespace {
 TResourceStringTranslator translator;
 TPluralResourceStringTranslator pluralTranslator;
-}
+}  // namespace
 
 std::string TResourceString::Str() const {
   if (translator) {

@@ -47,6 +47,6 @@ private:
 using TResourceStringTranslator = std::function<std::string(std::string_view name, std::string_view text)>;
 void SetResourceStringTranslator(TResourceStringTranslator translator);
 // The same for a text with plural forms: the form for the count, empty without a translation.
-using TPluralResourceStringTranslator = std::function<std::string(
-    std::string_view name, std::string_view singular, std::string_view plural, unsigned long count)>;
+using TPluralResourceStringTranslator = std::function<std::string(std::string_view name, std::string_view singular,
+                                                                  std::string_view plural, unsigned long count)>;
 void SetPluralResourceStringTranslator(TPluralResourceStringTranslator translator);

@@ -20,4 +20,3 @@ std::string SysErrorMessage(uint32_t code) {
   text = Trim(text);
   return text.empty() ? Format("System error %u", {code}) : text;
 }
-

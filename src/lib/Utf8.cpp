@@ -10,10 +10,16 @@ char32_t DecodeUtf8(std::string_view text, size_t& i) {
   if (lead < 0x80) return lead;
   int extra;
   char32_t code;
-  if ((lead & 0xE0) == 0xC0) { extra = 1; code = lead & 0x1F; }
-  else if ((lead & 0xF0) == 0xE0) { extra = 2; code = lead & 0x0F; }
-  else if ((lead & 0xF8) == 0xF0) { extra = 3; code = lead & 0x07; }
-  else return kReplacement;
+  if ((lead & 0xE0) == 0xC0) {
+    extra = 1;
+    code = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    extra = 2;
+    code = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    extra = 3;
+    code = lead & 0x07;
+  } else return kReplacement;
   size_t start = i;
   for (int k = 0; k < extra; ++k) {
     if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {

@@ -13,7 +13,8 @@ HMIXEROBJ MixerObject(uintptr_t mixer) { return reinterpret_cast<HMIXEROBJ>(mixe
 TAudioMixer::TAudioMixer() {
   auto open = FLibrary.Function<decltype(&mixerOpen)>("mixerOpen");
   HMIXER mixer = nullptr;
-  if (open && open(&mixer, 0, 0, 0, MIXER_OBJECTF_MIXER) == MMSYSERR_NOERROR) FMixer = reinterpret_cast<uintptr_t>(mixer);
+  if (open && open(&mixer, 0, 0, 0, MIXER_OBJECTF_MIXER) == MMSYSERR_NOERROR)
+    FMixer = reinterpret_cast<uintptr_t>(mixer);
 }
 
 TAudioMixer::~TAudioMixer() {

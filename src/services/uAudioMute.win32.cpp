@@ -29,7 +29,8 @@ bool CoreAudioSetMute(bool mute) {
   TComInitialization com;
   // Declared after the initialisation: released before it is undone.
   TComPtr<IMMDeviceEnumerator> enumerator;
-  if (FAILED(CreateComObject(kMMDeviceEnumerator, CLSCTX_INPROC_SERVER, kIMMDeviceEnumerator, enumerator))) return false;
+  if (FAILED(CreateComObject(kMMDeviceEnumerator, CLSCTX_INPROC_SERVER, kIMMDeviceEnumerator, enumerator)))
+    return false;
   IMMDevice* device = nullptr;
   if (FAILED(enumerator->GetDefaultAudioEndpoint(eRender, eConsole, &device)) || !device) return false;
   TComPtr<IMMDevice> endpoint(device);

@@ -22,8 +22,7 @@ public:
   // Starts the whole command line (the system splits program and arguments) in WorkingDirectory
   // when that is not empty, with its window minimized and no handles inherited. Raises EProcess
   // with the system's message when nothing started.
-  virtual std::unique_ptr<IChildProcess> Start(const std::string& commandLine,
-                                               const std::string& workingDirectory) = 0;
+  virtual std::unique_ptr<IChildProcess> Start(const std::string& commandLine, const std::string& workingDirectory) = 0;
 };
 
 // The installed launcher, or the system's while none is installed.

@@ -89,4 +89,6 @@ std::unique_ptr<TCpuUsage> CreateCpuUsage() {
   return factory ? factory() : CreatePlatformCpuUsage();
 }
 
-TCpuUsageFactory SetCpuUsageFactory(TCpuUsageFactory factory) { return std::exchange(InstalledFactory(), std::move(factory)); }
+TCpuUsageFactory SetCpuUsageFactory(TCpuUsageFactory factory) {
+  return std::exchange(InstalledFactory(), std::move(factory));
+}

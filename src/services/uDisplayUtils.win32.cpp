@@ -80,9 +80,7 @@ void ListScreenSavers(std::vector<std::string>& list) {
   WIN32_FIND_DATAW found;
   HANDLE search = FindFirstFileW(Widen(folder + "*.scr").c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return;
-  do {
-    list.push_back(folder + Narrow(found.cFileName));
-  } while (FindNextFileW(search, &found));
+  do { list.push_back(folder + Narrow(found.cFileName)); } while (FindNextFileW(search, &found));
   FindClose(search);
 }
 

@@ -21,9 +21,7 @@ std::string ExcludeLeadingPathDelimiter(std::string_view path) {
   return std::string(path);
 }
 
-std::string ExcludeDrive(std::string_view path) {
-  return std::string(HasDrive(path) ? path.substr(2) : path);
-}
+std::string ExcludeDrive(std::string_view path) { return std::string(HasDrive(path) ? path.substr(2) : path); }
 
 bool SameDrive(std::string_view a, std::string_view b) {
   return HasDrive(a) && HasDrive(b) && AsciiUpper(a[0]) == AsciiUpper(b[0]);

@@ -5,13 +5,16 @@
 namespace {
 
 BOOL CALLBACK AddMonitorBounds(HMONITOR, HDC, LPRECT bounds, LPARAM data) {
-  reinterpret_cast<std::vector<TScreenRect>*>(data)->push_back({bounds->left, bounds->top, bounds->right, bounds->bottom});
+  reinterpret_cast<std::vector<TScreenRect>*>(data)->push_back(
+      {bounds->left, bounds->top, bounds->right, bounds->bottom});
   return TRUE;
 }
 
 }  // namespace
 
-TWindowHandle TWin32DesktopWindows::ForegroundWindow() { return reinterpret_cast<TWindowHandle>(GetForegroundWindow()); }
+TWindowHandle TWin32DesktopWindows::ForegroundWindow() {
+  return reinterpret_cast<TWindowHandle>(GetForegroundWindow());
+}
 
 TWindowHandle TWin32DesktopWindows::ShellWindow() { return reinterpret_cast<TWindowHandle>(GetShellWindow()); }
 

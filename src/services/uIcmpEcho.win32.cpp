@@ -88,9 +88,9 @@ int32_t PingHost(const std::string& host, int32_t timeoutMs) {
     std::vector<unsigned char> reply(sizeof(ICMP_ECHO_REPLY) + RequestSize + ReplyExtra, 0);
     IPAddr target;
     std::memcpy(&target, address.data(), sizeof(target));
-    DWORD count = Icmp.SendEcho(handle, target, request.data(), static_cast<WORD>(request.size()), nullptr,
-                                reply.data(), static_cast<DWORD>(reply.size()),
-                                static_cast<DWORD>(timeoutMs > 0 ? timeoutMs : 1));
+    DWORD count =
+        Icmp.SendEcho(handle, target, request.data(), static_cast<WORD>(request.size()), nullptr, reply.data(),
+                      static_cast<DWORD>(reply.size()), static_cast<DWORD>(timeoutMs > 0 ? timeoutMs : 1));
     ICMP_ECHO_REPLY echo;
     std::memcpy(&echo, reply.data(), sizeof(echo));
     if (count != 0 && echo.Status == IP_SUCCESS) result = static_cast<int32_t>(echo.RoundTripTime);

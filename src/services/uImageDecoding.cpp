@@ -21,8 +21,8 @@ bool DecodePNG(std::string_view bytes, TRgbaImage& image) {
   image = TRgbaImage();
   if (bytes.empty() || bytes.size() > INT_MAX) return false;
   int width = 0, height = 0, channels = 0;
-  stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
-                                          &width, &height, &channels, 4);
+  stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                          static_cast<int>(bytes.size()), &width, &height, &channels, 4);
   if (!pixels) return false;
   image.Width = width;
   image.Height = height;

@@ -25,8 +25,9 @@ void CheckImage(const TRgbImage& image) {
     throw EImageEncoding(Format("Invalid picture size %dx%d", {image.Width, image.Height}));
   uint64_t expected = static_cast<uint64_t>(image.Width) * static_cast<uint64_t>(image.Height) * 3;
   if (image.Pixels.size() != expected)
-    throw EImageEncoding(Format("A picture of %dx%d pixels needs %s bytes, not %s",
-                                {image.Width, image.Height, std::to_string(expected), std::to_string(image.Pixels.size())}));
+    throw EImageEncoding(
+        Format("A picture of %dx%d pixels needs %s bytes, not %s",
+               {image.Width, image.Height, std::to_string(expected), std::to_string(image.Pixels.size())}));
 }
 
 void PutBigEndian32(std::string& stream, uint32_t value) {
@@ -64,8 +65,7 @@ public:
   void Finish() {
     FZip.next_in = nullptr;
     FZip.avail_in = 0;
-    while (Deflate(Z_FINISH) != Z_STREAM_END) {
-    }
+    while (Deflate(Z_FINISH) != Z_STREAM_END) {}
     Flush();
   }
 
@@ -103,9 +103,7 @@ struct TJpegSink {
     if (sink->Failure) return;
     try {
       sink->Stream.append(static_cast<const char*>(data), static_cast<size_t>(size));
-    } catch (...) {
-      sink->Failure = std::current_exception();
-    }
+    } catch (...) { sink->Failure = std::current_exception(); }
   }
 };
 

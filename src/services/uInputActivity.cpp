@@ -43,7 +43,5 @@ void TInputActivityMonitor::SetActive(bool value) {
 void ReportInputActivity(TInputActivityKind kind) {
   try {
     if (ActiveMonitor && ActiveMonitor->OnActivity) ActiveMonitor->OnActivity(*ActiveMonitor, kind);
-  } catch (...) {
-    HandleEscapedException();
-  }
+  } catch (...) { HandleEscapedException(); }
 }

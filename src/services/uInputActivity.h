@@ -28,8 +28,8 @@ public:
   // The library's exports; only called once it is loaded.
   virtual void StartHook() = 0;
   virtual void StopHook() = 0;
-  virtual uint32_t LibraryCurrentTime() = 0;                  // GetCurrentTime
-  virtual uint32_t LibraryElapsedTime(uint32_t stamp) = 0;    // GetElapsedTimeEx
+  virtual uint32_t LibraryCurrentTime() = 0;                // GetCurrentTime
+  virtual uint32_t LibraryElapsedTime(uint32_t stamp) = 0;  // GetElapsedTimeEx
 };
 
 // The installed system, else the platform's own (on Linux: no input, no hooks, no library).

@@ -24,17 +24,14 @@ void HandleEscapedException() {
   std::string message;
   try {
     throw;
-  } catch (const std::exception& e) {
-    message = e.what();
-  } catch (...) {
+  } catch (const std::exception& e) { message = e.what(); } catch (...) {
     message = "Unknown error";
   }
   if (escapedExceptionHandler) {
     try {
       escapedExceptionHandler(message);
       return;
-    } catch (...) {
-    }
+    } catch (...) {}
   }
   std::fprintf(stderr, "%s\n", message.c_str());
 }

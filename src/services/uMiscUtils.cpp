@@ -33,8 +33,7 @@ TStringArray SplitText(std::string_view text, std::string_view separator) {
   if (separator.empty()) return {std::string(text)};
   TStringArray parts;
   size_t start = 0;
-  for (size_t found; (found = text.find(separator, start)) != std::string_view::npos;
-       start = found + separator.size())
+  for (size_t found; (found = text.find(separator, start)) != std::string_view::npos; start = found + separator.size())
     parts.emplace_back(text.substr(start, found - start));
   parts.emplace_back(text.substr(start));
   return parts;

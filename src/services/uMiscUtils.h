@@ -28,8 +28,8 @@ TStringArray SplitText(std::string_view text, std::string_view separator);
 std::string JoinNonEmpty(std::string_view first, std::string_view separator, std::string_view second);
 
 // Options of JoinStringList.
-constexpr int jsoTrimItems = 1;   // trim each item first (bytes up to the space at both ends)
-constexpr int jsoSkipEmpty = 2;   // leave out items that are empty (after trimming)
+constexpr int jsoTrimItems = 1;  // trim each item first (bytes up to the space at both ends)
+constexpr int jsoSkipEmpty = 2;  // leave out items that are empty (after trimming)
 // The items in order; Separator goes in front of an item only when the result is not empty.
 std::string JoinStringList(const TStringArray& list, std::string_view separator, int options);
 

@@ -15,8 +15,8 @@ class TOpenClipboard {
 public:
   TOpenClipboard() {
     // A clipboard opened without a window cannot take data after EmptyClipboard.
-    FOwner = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr),
-                             nullptr);
+    FOwner =
+        CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr), nullptr);
     FOpen = FOwner && OpenClipboard(FOwner);
   }
   ~TOpenClipboard() {

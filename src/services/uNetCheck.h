@@ -20,8 +20,7 @@ bool CanListenOn(uint16_t port, const std::string& address);
 // Whether a TCP connection to the host and port opens within the time limit; a connection that
 // opens is closed at once without sending anything. A refusal, an unresolvable host and a
 // time-out are false. When cancelled is given and becomes true the test ends early with false.
-bool CanConnectTo(const std::string& host, uint16_t port, int32_t timeoutMs,
-                  const TProbeCancel* cancelled = nullptr);
+bool CanConnectTo(const std::string& host, uint16_t port, int32_t timeoutMs, const TProbeCancel* cancelled = nullptr);
 
 // The addresses of this machine's name (the platform part of GetLocalIPAddresses).
 TStringArray HostNameAddresses();

@@ -105,7 +105,6 @@ bool CanConnectTo(const std::string& host, uint16_t port, int32_t timeoutMs, con
     if (!FD_ISSET(client.Handle(), &writable)) return false;  // refused or failed
     int error = 0;
     int size = sizeof(error);
-    return getsockopt(client.Handle(), SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&error), &size) == 0 &&
-           error == 0;
+    return getsockopt(client.Handle(), SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&error), &size) == 0 && error == 0;
   }
 }

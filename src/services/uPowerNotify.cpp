@@ -63,8 +63,9 @@ void TPowerEventMonitor::Start(TPowerNotifications notifications) {
       throw EPowerEventMonitorError(Format("%s function not found.", {"RegisterPowerSettingNotification"}));
     FNotificationHandle = functions.Register(FMessenger->Handle(), kGuidLidSwitchStateChange);
     if (FNotificationHandle == 0)
-      throw EPowerEventMonitorError(Format("%s function failed with error code: %s.",
-                                           {"RegisterPowerSettingNotification", std::to_string(functions.LastError())}));
+      throw EPowerEventMonitorError(
+          Format("%s function failed with error code: %s.",
+                 {"RegisterPowerSettingNotification", std::to_string(functions.LastError())}));
   }
   FActive = true;
 }

@@ -125,9 +125,7 @@ private:
       lock.unlock();
       try {
         result.Value = probe(state->Cancelled);
-      } catch (...) {
-        result.Value = failed;
-      }
+      } catch (...) { result.Value = failed; }
       lock.lock();
       // Once cancelled, the loop (a static of the program) may be gone: it is reached only under
       // the lock, while the owner, which cancels under it, still holds the worker.

@@ -18,8 +18,7 @@ HKEY StatDataKey = nullptr;
 bool ReadCpuUsage(HKEY key, uint32_t& value) {
   DWORD size = sizeof value;
   DWORD type = 0;
-  return RegQueryValueExW(key, CpuUsageValue, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size) ==
-         ERROR_SUCCESS;
+  return RegQueryValueExW(key, CpuUsageValue, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size) == ERROR_SUCCESS;
 }
 
 }  // namespace

@@ -30,7 +30,5 @@ bool TrySaveScreenshotToFileJPEG(const std::string& fileName, uint8_t quality) n
   try {
     SaveScreenshotToFileJPEG(fileName, quality);
     return true;
-  } catch (...) {
-    return false;
-  }
+  } catch (...) { return false; }
 }

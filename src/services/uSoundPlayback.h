@@ -6,10 +6,10 @@
 #include <string>
 
 // The flags of the system's sound call, with the values it takes.
-constexpr uint32_t kSoundAsync = 0x0001;      // returns at once; the sound plays on
-constexpr uint32_t kSoundNoDefault = 0x0002;  // a sound that cannot be played stays silent
-constexpr uint32_t kSoundMemory = 0x0004;     // the sound is a wave image in memory
-constexpr uint32_t kSoundLoop = 0x0008;       // repeats until stopped; only with kSoundAsync
+constexpr uint32_t kSoundAsync = 0x0001;         // returns at once; the sound plays on
+constexpr uint32_t kSoundNoDefault = 0x0002;     // a sound that cannot be played stays silent
+constexpr uint32_t kSoundMemory = 0x0004;        // the sound is a wave image in memory
+constexpr uint32_t kSoundLoop = 0x0008;          // repeats until stopped; only with kSoundAsync
 constexpr uint32_t kSoundFileName = 0x00020000;  // the sound is a file name
 
 // The system's sound service. Nothing here raises; each call returns whether it succeeded.

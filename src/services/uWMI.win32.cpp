@@ -26,13 +26,19 @@ struct TReleaser {
 // WMI hands 64-bit counters over as decimal text and smaller ones as numbers.
 int64_t ToInt64(const VARIANT& value) {
   switch (value.vt) {
-    case VT_BSTR: return value.bstrVal ? static_cast<int64_t>(std::wcstoull(value.bstrVal, nullptr, 10)) : 0;
-    case VT_I4: return value.lVal;
-    case VT_UI4: return value.ulVal;
-    case VT_I8: return value.llVal;
-    case VT_UI8: return static_cast<int64_t>(value.ullVal);
+    case VT_BSTR:
+      return value.bstrVal ? static_cast<int64_t>(std::wcstoull(value.bstrVal, nullptr, 10)) : 0;
+    case VT_I4:
+      return value.lVal;
+    case VT_UI4:
+      return value.ulVal;
+    case VT_I8:
+      return value.llVal;
+    case VT_UI8:
+      return static_cast<int64_t>(value.ullVal);
     case VT_NULL:
-    case VT_EMPTY: return 0;
+    case VT_EMPTY:
+      return 0;
     default: {
       VARIANT real;
       OleAut32::VariantInit(&real);
@@ -54,7 +60,7 @@ void TWMIHelper::Connect() {
   Ole32::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // the thread may have COM already
   IWbemLocator* locator = nullptr;
   HRESULT result = Ole32::CoCreateInstance(__uuidof(WbemLocator), nullptr, CLSCTX_INPROC_SERVER, __uuidof(IWbemLocator),
-                                    reinterpret_cast<void**>(&locator));
+                                           reinterpret_cast<void**>(&locator));
   if (FAILED(result)) Fail("creating the locator", result);
   TReleaser<IWbemLocator> releaseLocator{locator};
   IWbemServices* services = nullptr;
@@ -63,7 +69,7 @@ void TWMIHelper::Connect() {
   OleAut32::SysFreeString(space);
   if (FAILED(result)) Fail("connecting to root\\CIMV2", result);
   Ole32::CoSetProxyBlanket(services, RPC_C_AUTHN_WINNT, RPC_C_AUTHZ_NONE, nullptr, RPC_C_AUTHN_LEVEL_CALL,
-                    RPC_C_IMP_LEVEL_IMPERSONATE, nullptr, EOAC_NONE);
+                           RPC_C_IMP_LEVEL_IMPERSONATE, nullptr, EOAC_NONE);
   releaseLocator.Object = nullptr;
   FLocator = locator;
   FServices = services;

@@ -19,8 +19,8 @@ void RegisterWindowClass(const wchar_t* name, WNDPROC proc) {
 TWin32MessageLoop::TWin32MessageLoop() {
   RegisterWindowClass(kHiddenClass, HiddenWindowProc);
   RegisterWindowClass(kTimerClass, TimerWindowProc);
-  FTimerWindow = CreateWindowExW(0, kTimerClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                 GetModuleHandleW(nullptr), nullptr);
+  FTimerWindow =
+      CreateWindowExW(0, kTimerClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr), nullptr);
   SetWindowLongPtrW(FTimerWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
@@ -41,9 +41,7 @@ TWindowHandle TWin32MessageLoop::CreateHiddenWindow(TMessageHandler handler) {
   return reinterpret_cast<TWindowHandle>(window);
 }
 
-void TWin32MessageLoop::DestroyHiddenWindow(TWindowHandle window) {
-  DestroyWindow(reinterpret_cast<HWND>(window));
-}
+void TWin32MessageLoop::DestroyHiddenWindow(TWindowHandle window) { DestroyWindow(reinterpret_cast<HWND>(window)); }
 
 bool TWin32MessageLoop::PostMessage(TWindowHandle window, uint32_t msg, uintptr_t wParam, intptr_t lParam) {
   return PostMessageW(reinterpret_cast<HWND>(window), msg, wParam, lParam) != 0;
@@ -96,9 +94,7 @@ bool TWin32MessageLoop::HandleMessage() {
   if (!PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE) && OnIdle) {
     try {
       OnIdle();
-    } catch (...) {
-      HandleEscapedException();
-    }
+    } catch (...) { HandleEscapedException(); }
   }
   BOOL got = GetMessageW(&msg, nullptr, 0, 0);
   if (got == 0 || got == -1) {
@@ -110,8 +106,7 @@ bool TWin32MessageLoop::HandleMessage() {
 }
 
 int TWin32MessageLoop::Run() {
-  while (HandleMessage()) {
-  }
+  while (HandleMessage()) {}
   MSG msg{};
   PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
   return static_cast<int>(msg.wParam);
@@ -153,9 +148,7 @@ LRESULT CALLBACK TWin32MessageLoop::TimerWindowProc(HWND window, UINT msg, WPARA
   std::shared_ptr<std::function<void()>> handler = found->second;
   try {
     (*handler)();
-  } catch (...) {
-    HandleEscapedException();
-  }
+  } catch (...) { HandleEscapedException(); }
   return 0;
 }
 

@@ -34,8 +34,9 @@ constexpr TShellError shellErrors[] = {
     {SE_ERR_DDETIMEOUT, {"uwinutils.msg_shell_dde_timeout", "The DDE transaction timed out."}},
     {SE_ERR_DDEFAIL, {"uwinutils.msg_shell_dde_failed", "The DDE transaction failed."}},
     {SE_ERR_DDEBUSY,
-     {"uwinutils.msg_shell_dde_busy", "The DDE transaction could not be completed because other DDE transactions "
-                                      "were being processed."}},
+     {"uwinutils.msg_shell_dde_busy",
+      "The DDE transaction could not be completed because other DDE transactions "
+      "were being processed."}},
     {SE_ERR_NOASSOC,
      {"uwinutils.msg_shell_no_association", "There is no application associated with the given file name extension."}},
     {SE_ERR_DLLNOTFOUND, {"uwinutils.msg_shell_dll_not_found", "The specified DLL was not found."}},

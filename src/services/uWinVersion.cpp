@@ -5,10 +5,14 @@ namespace {
 TWindowsVersion Classify9x(uint32_t major, uint32_t minor) {
   if (major != 4) return wvUnknown;
   switch (minor) {
-    case 0: return wvWin95;
-    case 10: return wvWin98;
-    case 90: return wvWinME;
-    default: return wvUnknown;
+    case 0:
+      return wvWin95;
+    case 10:
+      return wvWin98;
+    case 90:
+      return wvWinME;
+    default:
+      return wvUnknown;
   }
 }
 
@@ -27,9 +31,13 @@ TWindowsVersion ClassifyNT(uint32_t major, uint32_t minor) {
 
 TWindowsVersion ClassifyWindowsVersion(const TWindowsVersionNumbers& numbers) {
   switch (numbers.PlatformId) {
-    case 0: return wvWin32s;
-    case 1: return Classify9x(numbers.Major, numbers.Minor);
-    case 2: return ClassifyNT(numbers.Major, numbers.Minor);
-    default: return wvUnknown;
+    case 0:
+      return wvWin32s;
+    case 1:
+      return Classify9x(numbers.Major, numbers.Minor);
+    case 2:
+      return ClassifyNT(numbers.Major, numbers.Minor);
+    default:
+      return wvUnknown;
   }
 }

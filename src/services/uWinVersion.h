@@ -4,14 +4,14 @@
 #include <cstdint>
 
 enum TWindowsVersion : uint8_t {
-  wvUnknown,   // anything not below, also 6.4 and later 6.x and majors 7 to 9
+  wvUnknown,  // anything not below, also 6.4 and later 6.x and majors 7 to 9
   wvWin32s,
   wvWin95,
   wvWin98,
   wvWinME,
   wvWinNT4,
   wvWin2000,
-  wvWinXP,     // 5.1 and 5.2
+  wvWinXP,  // 5.1 and 5.2
   wvWinVista,
   wvWin7,
   wvWin8,

@@ -3,9 +3,8 @@
 #include "lib/SysUtils.h"
 
 TWindowMessenger::TWindowMessenger(TMessageHandler handler) : OnMessage(std::move(handler)) {
-  FHandle = MessageLoop().CreateHiddenWindow([this](TMessage& message) {
-    return OnMessage ? OnMessage(message) : false;
-  });
+  FHandle =
+      MessageLoop().CreateHiddenWindow([this](TMessage& message) { return OnMessage ? OnMessage(message) : false; });
   if (!FHandle) throw Exception("Failed to allocate a new window handle.");
 }
 

@@ -7,7 +7,8 @@
 #include "ui/Forms.win32.h"
 
 TAction::~TAction() {
-  if (FList) FList->FActions.erase(std::remove(FList->FActions.begin(), FList->FActions.end(), this), FList->FActions.end());
+  if (FList)
+    FList->FActions.erase(std::remove(FList->FActions.begin(), FList->FActions.end(), this), FList->FActions.end());
 }
 
 void TAction::Create(const TCreateArgs& args) {

@@ -90,9 +90,7 @@ void TApplication::ShowException(const std::string& message) {
   FShowingException = true;
   try {
     MessageDlg(message, TMsgDlgType::mtError, mbOK);
-  } catch (...) {
-    std::fprintf(stderr, "%s\n", message.c_str());
-  }
+  } catch (...) { std::fprintf(stderr, "%s\n", message.c_str()); }
   FShowingException = false;
 }
 

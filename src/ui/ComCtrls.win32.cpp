@@ -171,7 +171,8 @@ void TStatusBar::DpiChanged(int oldDpi) {
 }
 
 LRESULT TStatusBar::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_MOUSEMOVE && OnMouseMove) OnMouseMove(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+  if (msg == WM_MOUSEMOVE && OnMouseMove)
+    OnMouseMove(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
   return TWnd::WndProc(msg, wParam, lParam);
 }
 
@@ -191,7 +192,8 @@ bool TStatusBar::DrawItem(DRAWITEMSTRUCT& item) {
 // Page controls
 
 void TPageControl::Create(const TCreateArgs& args) {
-  CreateHandle({.Parent = args.Parent, .Name = args.Name, .Style = kChild | WS_CLIPCHILDREN, .ExStyle = WS_EX_CONTROLPARENT});
+  CreateHandle(
+      {.Parent = args.Parent, .Name = args.Name, .Style = kChild | WS_CLIPCHILDREN, .ExStyle = WS_EX_CONTROLPARENT});
   FTabs.Create(*this);
 }
 
@@ -259,7 +261,9 @@ TPanel& TPageControl::AddPage(const std::string& name, const std::string& captio
   return page;
 }
 
-int TPageControl::ActivePageIndex() const { return static_cast<int>(SendMessageW(FTabs.Handle(), TCM_GETCURSEL, 0, 0)); }
+int TPageControl::ActivePageIndex() const {
+  return static_cast<int>(SendMessageW(FTabs.Handle(), TCM_GETCURSEL, 0, 0));
+}
 
 void TPageControl::SetActivePageIndex(int index) {
   SendMessageW(FTabs.Handle(), TCM_SETCURSEL, index, 0);
@@ -275,7 +279,8 @@ TRect TPageControl::ContentRect() {
   TSize client = ClientSize();
   RECT display{0, 0, client.Width, client.Height};
   if (FTabs.Handle()) SendMessageW(FTabs.Handle(), TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
-  return {display.left, display.top, std::max(0L, display.right - display.left), std::max(0L, display.bottom - display.top)};
+  return {display.left, display.top, std::max(0L, display.right - display.left),
+          std::max(0L, display.bottom - display.top)};
 }
 
 TSize TPageControl::IdealSize(int dpi) {

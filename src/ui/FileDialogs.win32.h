@@ -11,11 +11,11 @@
 enum class TFileDialogKind { Open, Save, SelectDirectory };
 
 struct TFileDialogOptions {
-  std::string FileName;    // the name the dialog starts with; the chosen one after it
-  std::string InitialDir;  // where it starts when FileName names no folder; empty: the system's choice
-  std::string Filter;      // pairs of description and mask separated by "|": "Any file (*.*)|*.*"
-  std::string DefaultExt;  // appended to a typed name without extension (".jpg")
-  std::string Title;       // the caption; empty: the system's default (also the folder prompt's text)
+  std::string FileName;      // the name the dialog starts with; the chosen one after it
+  std::string InitialDir;    // where it starts when FileName names no folder; empty: the system's choice
+  std::string Filter;        // pairs of description and mask separated by "|": "Any file (*.*)|*.*"
+  std::string DefaultExt;    // appended to a typed name without extension (".jpg")
+  std::string Title;         // the caption; empty: the system's default (also the folder prompt's text)
   bool MultiSelect = false;  // an open dialog lets the user choose several existing files, listed in FileNames
   std::vector<std::string> FileNames;  // with MultiSelect: every chosen file's full path
 };

@@ -35,8 +35,8 @@ struct TModalInput {
   UINT LastKey = 0;           // the key of the last key-down taken in a modal loop
   bool LastWasClick = false;  // the last input taken in a modal loop was a mouse button
   DWORD LastClickTime = 0;
-  UINT SwallowKey = 0;        // the key that ended a modal loop, while it is down
-  bool PairedClick = false;   // a modal loop ended by a click: a double-click may pair with it
+  UINT SwallowKey = 0;       // the key that ended a modal loop, while it is down
+  bool PairedClick = false;  // a modal loop ended by a click: a double-click may pair with it
   DWORD PairedClickTime = 0;
 
   void Note(const MSG& msg) {
@@ -154,8 +154,8 @@ TRect FitIntoWorkArea(const TRect& bounds) {
   RECT area = WorkAreaOf({bounds.Left, bounds.Top, bounds.Right(), bounds.Bottom()});
   int width = std::min<int>(bounds.Width, area.right - area.left);
   int height = std::min<int>(bounds.Height, area.bottom - area.top);
-  return {std::clamp<int>(bounds.Left, area.left, area.right - width), std::clamp<int>(bounds.Top, area.top, area.bottom - height),
-          width, height};
+  return {std::clamp<int>(bounds.Left, area.left, area.right - width),
+          std::clamp<int>(bounds.Top, area.top, area.bottom - height), width, height};
 }
 
 bool FilterModalClosingInput(MSG& msg) { return ModalInput().Filter(msg); }
@@ -413,7 +413,8 @@ void TForm::SetMaxClientSize(int width, int height) {
 }
 
 void TForm::SetDefaultButton(TWnd* button) {
-  if (FDefaultButton && FDefaultButton->Handle()) SendMessageW(FDefaultButton->Handle(), BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+  if (FDefaultButton && FDefaultButton->Handle())
+    SendMessageW(FDefaultButton->Handle(), BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
   FDefaultButton = button;
   if (button && button->Handle()) SendMessageW(button->Handle(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
 }
@@ -452,8 +453,7 @@ LRESULT TForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
       } else if (!HIWORD(wParam)) {
         if (FLastFocus && IsWindow(FLastFocus) && IsChild(Handle(), FLastFocus) && IsWindowEnabled(FLastFocus))
           ::SetFocus(FLastFocus);
-        else
-          FocusFirstControl();
+        else FocusFirstControl();
         return 0;
       }
       break;
@@ -497,7 +497,8 @@ LRESULT TForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
       if (OnResize && state != TWindowState::Minimized) OnResize();
       // Controls that moved or grew keep what they painted before (a list's header and rows, a
       // status bar's size grip) in places they no longer cover: everything is drawn afresh.
-      if (state != TWindowState::Minimized) RedrawWindow(Handle(), nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+      if (state != TWindowState::Minimized)
+        RedrawWindow(Handle(), nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
       return 0;
     }
     case WM_DPICHANGED: {

@@ -21,8 +21,8 @@ LRESULT CALLBACK ForgetTooltipProc(HWND window, UINT msg, WPARAM wParam, LPARAM 
 HWND TooltipOf(HWND root, bool create) {
   HWND tooltip = static_cast<HWND>(GetPropW(root, kTooltipProperty));
   if (tooltip || !create) return tooltip;
-  tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0, 0,
-                            root, nullptr, GetModuleHandleW(nullptr), nullptr);
+  tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0,
+                            0, root, nullptr, GetModuleHandleW(nullptr), nullptr);
   SetPropW(root, kTooltipProperty, tooltip);
   SetWindowSubclass(root, ForgetTooltipProc, 1, 0);
   return tooltip;

@@ -39,9 +39,10 @@ HICON IconOfPicture(const TRgbaImage& picture, int size) {
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x) {
         const uint8_t* rgba = &picture.Pixels[(static_cast<size_t>(y * picture.Height / height) * picture.Width +
-                                               x * picture.Width / width) * 4];
-        pixels[(top + y) * size + left + x] = (uint32_t{rgba[3]} << 24) | (uint32_t{rgba[0]} << 16) |
-                                             (uint32_t{rgba[1]} << 8) | rgba[2];
+                                               x * picture.Width / width) *
+                                              4];
+        pixels[(top + y) * size + left + x] =
+            (uint32_t{rgba[3]} << 24) | (uint32_t{rgba[0]} << 16) | (uint32_t{rgba[1]} << 8) | rgba[2];
       }
     ICONINFO parts{TRUE, 0, 0, mask, color};
     icon = CreateIconIndirect(&parts);
@@ -85,7 +86,9 @@ HBITMAP TImageList::Strip(int size) const {
     for (size_t i = 0; i < static_cast<size_t>(width) * size; ++i) {
       uint32_t pixel = pixels[i], alpha = pixel >> 24;
       if (alpha == 0 || alpha == 255) continue;
-      auto channel = [&](int shift) { return std::min(255u, (((pixel >> shift) & 0xFF) * 255 + alpha / 2) / alpha) << shift; };
+      auto channel = [&](int shift) {
+        return std::min(255u, (((pixel >> shift) & 0xFF) * 255 + alpha / 2) / alpha) << shift;
+      };
       pixels[i] = (alpha << 24) | channel(16) | channel(8) | channel(0);
     }
   }

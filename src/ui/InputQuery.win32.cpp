@@ -24,8 +24,11 @@ class TForm_InputQuery : public TForm {
 public:
   TForm_InputQuery(const std::string& caption, const std::string& prompt, const std::string& value,
                    const TInputCheck& check) {
-    Create({.Name = "TForm_InputQuery", .Caption = caption, .Border = TBorderStyle::Dialog,
-            .MinimizeBox = false, .MaximizeBox = false});
+    Create({.Name = "TForm_InputQuery",
+            .Caption = caption,
+            .Border = TBorderStyle::Dialog,
+            .MinimizeBox = false,
+            .MaximizeBox = false});
     // The caption and the prompt are the caller's texts, already translated.
     SetText(caption);
     Label_Prompt.Create({.Parent = this, .Name = "Label_Prompt", .Caption = prompt, .ShowAccelChar = false});
@@ -33,8 +36,10 @@ public:
     Label_Prompt.SetText(prompt);
     Edit_Value.SetText(value);
     // The buttons are those of every message box, in the language of the program.
-    Button_OK.Create({.Parent = this, .Name = "Button_OK", .Caption = rsmbok, .Default = true,
-                      .OnClick = [this, check] { Accept(check); }});
+    Button_OK.Create(
+        {.Parent = this, .Name = "Button_OK", .Caption = rsmbok, .Default = true, .OnClick = [this, check] {
+           Accept(check);
+         }});
     Button_Cancel.Create(
         {.Parent = this, .Name = "Button_Cancel", .Caption = rsmbcancel, .Cancel = true, .ModalResult = mrCancel});
     FButtons.AddStretch().Add(Button_OK, {.MinWidth = 75}).Add(Button_Cancel, {.MinWidth = 75});

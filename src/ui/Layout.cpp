@@ -51,10 +51,14 @@ TSize WrappedIdeal(ILayoutItem& item, const TLayoutHints& hints, int dpi) {
 std::pair<int, int> Aligned(TAlign align, int start, int room, int size) {
   size = std::min(size, room);
   switch (align) {
-    case TAlign::Fill: return {start, room};
-    case TAlign::Start: return {start, size};
-    case TAlign::Center: return {start + (room - size) / 2, size};
-    case TAlign::End: return {start + room - size, size};
+    case TAlign::Fill:
+      return {start, room};
+    case TAlign::Start:
+      return {start, size};
+    case TAlign::Center:
+      return {start + (room - size) / 2, size};
+    case TAlign::End:
+      return {start + room - size, size};
   }
   return {start, room};
 }
@@ -100,8 +104,7 @@ int ScaleToDpi(int designed, int dpi) {
   return static_cast<int>((scaled + (scaled >= 0 ? kDesignDpi / 2 : -kDesignDpi / 2)) / kDesignDpi);
 }
 
-TBox::TBox(TDirection direction, int spacing, int margin)
-    : FDirection(direction), FSpacing(spacing), FMargin(margin) {}
+TBox::TBox(TDirection direction, int spacing, int margin) : FDirection(direction), FSpacing(spacing), FMargin(margin) {}
 
 TBox& TBox::Add(ILayoutItem& item, TLayoutHints hints) {
   FEntries.push_back({&item, hints});
@@ -219,7 +222,8 @@ void TBox::Place(const TRect& bounds, int dpi) {
   for (size_t i = 0; i < visible.size(); ++i) {
     auto [crossPos, crossSize] =
         Aligned(visible[i].Hints.Align, crossStart, crossRoom, CrossSizeAt(visible[i], sizes[i], dpi));
-    TRect placed = row ? TRect{position, crossPos, sizes[i], crossSize} : TRect{crossPos, position, crossSize, sizes[i]};
+    TRect placed =
+        row ? TRect{position, crossPos, sizes[i], crossSize} : TRect{crossPos, position, crossSize, sizes[i]};
     visible[i].Item->Place(placed, dpi);
     position += sizes[i] + spacing;
   }
@@ -309,11 +313,13 @@ void TGrid::Place(const TRect& bounds, int dpi) {
 
   std::vector<int> lefts(FColumns), tops(FRows);
   for (int c = 0, x = bounds.Left + margin; c < FColumns; x += widths[c] + spacing, ++c) lefts[c] = x;
-  for (int r = 0, y = bounds.Top + margin; r < FRows; y += heights[r] + (heights[r] > 0 ? spacing : 0), ++r) tops[r] = y;
+  for (int r = 0, y = bounds.Top + margin; r < FRows; y += heights[r] + (heights[r] > 0 ? spacing : 0), ++r)
+    tops[r] = y;
   for (const TCell& cell : FCells) {
     if (!cell.Item->IsLaidOut()) continue;
     int room = SpanWidth(widths, cell, dpi);
-    auto [left, width] = Aligned(cell.Hints.Align, lefts[cell.Column], room, HintedIdeal(*cell.Item, cell.Hints, dpi).Width);
+    auto [left, width] =
+        Aligned(cell.Hints.Align, lefts[cell.Column], room, HintedIdeal(*cell.Item, cell.Hints, dpi).Width);
     cell.Item->Place({left, tops[cell.Row], width, heights[cell.Row]}, dpi);
   }
 }

@@ -36,9 +36,7 @@ UINT AllocateId(TMenuItem* item) {
 
 }  // namespace
 
-TMenuItem::TMenuItem(TWnd* owner, HMENU handle) : FOwner(owner), FSubMenu(handle) {
-  ItemsByMenu()[handle] = this;
-}
+TMenuItem::TMenuItem(TWnd* owner, HMENU handle) : FOwner(owner), FSubMenu(handle) { ItemsByMenu()[handle] = this; }
 
 TMenuItem::TMenuItem(TMenuItem* parent, const TCreateArgs& args)
     : FParent(parent), FName(args.Name), FTag(args.Tag), FSeparator(args.Caption == "-") {
@@ -63,7 +61,8 @@ TMenuItem::~TMenuItem() {
   if (FId) ItemsById().erase(FId);
   if (FSubMenu) {
     ItemsByMenu().erase(FSubMenu);
-    if (!FParent && FOwner && FOwner->Handle() && GetMenu(FOwner->Handle()) == FSubMenu) SetMenu(FOwner->Handle(), nullptr);
+    if (!FParent && FOwner && FOwner->Handle() && GetMenu(FOwner->Handle()) == FSubMenu)
+      SetMenu(FOwner->Handle(), nullptr);
     DestroyMenu(FSubMenu);
   }
 }

@@ -47,10 +47,14 @@ HICON SystemIcon(TMsgDlgType type, int size) {
 
 UINT SoundOf(TMsgDlgType type) {
   switch (type) {
-    case TMsgDlgType::mtWarning: return MB_ICONWARNING;
-    case TMsgDlgType::mtError: return MB_ICONERROR;
-    case TMsgDlgType::mtInformation: return MB_ICONINFORMATION;
-    case TMsgDlgType::mtConfirmation: return MB_ICONQUESTION;
+    case TMsgDlgType::mtWarning:
+      return MB_ICONWARNING;
+    case TMsgDlgType::mtError:
+      return MB_ICONERROR;
+    case TMsgDlgType::mtInformation:
+      return MB_ICONINFORMATION;
+    case TMsgDlgType::mtConfirmation:
+      return MB_ICONQUESTION;
   }
   return MB_OK;
 }

@@ -226,9 +226,7 @@ int TRadioGroup::ItemIndex() const {
   return -1;
 }
 
-void TRadioGroup::SetItemIndex(int index) {
-  Select(index >= 0 && index < Count() ? FButtons[index] : nullptr);
-}
+void TRadioGroup::SetItemIndex(int index) { Select(index >= 0 && index < Count() ? FButtons[index] : nullptr); }
 
 void TRadioGroup::Select(TRadioButton* button) {
   int before = ItemIndex();
@@ -297,12 +295,10 @@ bool TRadioButton::Command(WORD code, WORD) {
 // Combo boxes
 
 void TComboBox::Create(const TCreateArgs& args) {
-  DWORD style = kChild | WS_TABSTOP | WS_GROUP | WS_VSCROLL | (args.Editable ? CBS_DROPDOWN | CBS_AUTOHSCROLL : CBS_DROPDOWNLIST);
-  CreateHandle({.Parent = args.Parent,
-                .ClassName = L"COMBOBOX",
-                .Name = args.Name,
-                .Style = style,
-                .Bounds = {0, 0, 100, 200}});
+  DWORD style =
+      kChild | WS_TABSTOP | WS_GROUP | WS_VSCROLL | (args.Editable ? CBS_DROPDOWN | CBS_AUTOHSCROLL : CBS_DROPDOWNLIST);
+  CreateHandle(
+      {.Parent = args.Parent, .ClassName = L"COMBOBOX", .Name = args.Name, .Style = style, .Bounds = {0, 0, 100, 200}});
   SendMessageW(Handle(), CB_SETMINVISIBLE, std::max(1, args.DropDownCount), 0);
   if (args.MaxLength > 0) SendMessageW(Handle(), CB_LIMITTEXT, args.MaxLength, 0);
   COMBOBOXINFO info{sizeof info};

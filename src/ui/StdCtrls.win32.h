@@ -43,7 +43,7 @@ public:
   struct TCreateArgs {
     TWnd* Parent = nullptr;
     std::string Name;
-    std::string Caption;  // designed
+    std::string Caption;   // designed
     bool Default = false;  // Enter clicks it
     bool Cancel = false;   // Esc clicks it
     int ModalResult = 0;   // given to the form after OnClick

@@ -17,11 +17,12 @@ void TToolBar::Create(const TCreateArgs& args) {
   CreateHandle({.Parent = args.Parent,
                 .ClassName = TOOLBARCLASSNAMEW,
                 .Name = args.Name,
-                .Style = static_cast<DWORD>(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS |
-                                            (args.ShowCaptions ? TBSTYLE_LIST : 0) | CCS_NOPARENTALIGN | CCS_NORESIZE |
-                                            CCS_NODIVIDER)});
+                .Style = static_cast<DWORD>(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | TBSTYLE_FLAT |
+                                            TBSTYLE_TOOLTIPS | (args.ShowCaptions ? TBSTYLE_LIST : 0) |
+                                            CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER)});
   SendMessageW(Handle(), TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
-  SendMessageW(Handle(), TB_SETEXTENDEDSTYLE, 0, TBSTYLE_EX_DRAWDDARROWS | TBSTYLE_EX_MIXEDBUTTONS * !args.ShowCaptions);
+  SendMessageW(Handle(), TB_SETEXTENDEDSTYLE, 0,
+               TBSTYLE_EX_DRAWDDARROWS | TBSTYLE_EX_MIXEDBUTTONS * !args.ShowCaptions);
   if (FImages) SendMessageW(Handle(), TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(FImages->Handle(Dpi())));
 }
 
@@ -75,7 +76,8 @@ void TToolBar::Refresh(TButton& button) {
   info.dwMask = TBIF_TEXT | TBIF_IMAGE | TBIF_STATE;
   info.pszText = button.Text.data();
   info.iImage = action.ImageIndex() >= 0 ? action.ImageIndex() : I_IMAGENONE;
-  info.fsState = (action.Enabled() && EffectivelyEnabled() ? TBSTATE_ENABLED : 0) | (action.Checked() ? TBSTATE_CHECKED : 0);
+  info.fsState =
+      (action.Enabled() && EffectivelyEnabled() ? TBSTATE_ENABLED : 0) | (action.Checked() ? TBSTATE_CHECKED : 0);
   SendMessageW(Handle(), TB_SETBUTTONINFOW, button.Id, reinterpret_cast<LPARAM>(&info));
   SendMessageW(Handle(), TB_AUTOSIZE, 0, 0);
   if (resized && Parent()) Parent()->Relayout();

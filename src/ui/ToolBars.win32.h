@@ -19,7 +19,7 @@ public:
     bool ShowCaptions = true;  // captions right of the pictures
   };
   struct TButtonArgs {
-    std::string Name;  // "ToolButton_EventAdd"
+    std::string Name;           // "ToolButton_EventAdd"
     TAction* Action = nullptr;  // given: caption, image, hint, state and command are its
     std::string Caption;        // designed, for a button without an action
     int ImageIndex = -1;

@@ -12,7 +12,9 @@ constexpr UINT kIconId = 1;
 
 class TSystemTrayShell : public ITrayShell {
 public:
-  bool NotifyIcon(DWORD message, NOTIFYICONDATAW& data) override { return Shell32::Shell_NotifyIconW(message, &data) != 0; }
+  bool NotifyIcon(DWORD message, NOTIFYICONDATAW& data) override {
+    return Shell32::Shell_NotifyIconW(message, &data) != 0;
+  }
 };
 
 template <size_t N>
@@ -31,8 +33,8 @@ ITrayShell& SystemTrayShell() {
 
 TTrayIcon::TTrayIcon(ITrayShell& shell) : FShell(shell) {
   FTaskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
-  FWindow = std::make_unique<TWindowMessenger>(
-      [this](TMessage& m) { return HandleMessage(m.Msg, m.WParam, m.LParam); });
+  FWindow =
+      std::make_unique<TWindowMessenger>([this](TMessage& m) { return HandleMessage(m.Msg, m.WParam, m.LParam); });
 }
 
 TTrayIcon::~TTrayIcon() {

@@ -97,9 +97,7 @@ void TWnd::Detach() {
   FParent = nullptr;
 }
 
-TWnd* TWnd::FromHandle(HWND window) {
-  return window ? static_cast<TWnd*>(GetPropW(window, kObjectProperty)) : nullptr;
-}
+TWnd* TWnd::FromHandle(HWND window) { return window ? static_cast<TWnd*>(GetPropW(window, kObjectProperty)) : nullptr; }
 
 TWnd* TWnd::NameRoot() {
   TWnd* window = this;
@@ -328,7 +326,8 @@ void TWnd::SetBounds(const TRect& bounds) {
   // Every layout pass places every child: moving a window to where it is already costs a round
   // of messages (and under Wine a trip to the display) for nothing.
   TRect now = Bounds();
-  if (now.Left == bounds.Left && now.Top == bounds.Top && now.Width == bounds.Width && now.Height == bounds.Height) return;
+  if (now.Left == bounds.Left && now.Top == bounds.Top && now.Width == bounds.Width && now.Height == bounds.Height)
+    return;
   SetWindowPos(FHandle, nullptr, bounds.Left, bounds.Top, bounds.Width, bounds.Height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

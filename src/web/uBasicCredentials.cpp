@@ -49,8 +49,7 @@ bool HasControlCharacter(std::string_view text) {
 
 }  // namespace
 
-bool DecodeBasicCredentials(std::string_view authorization, std::string& username,
-                            std::string& password) {
+bool DecodeBasicCredentials(std::string_view authorization, std::string& username, std::string& password) {
   username.clear();
   password.clear();
   // The scheme's name is case-insensitive, and any number of spaces may follow it.

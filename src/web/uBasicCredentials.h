@@ -8,5 +8,4 @@
 // "name:password" (the password may hold further ":"). Decoding is strict: another scheme, a
 // character outside the Base64 alphabet, bad padding, no ":" or a control character in the
 // decoded text give false with both empty. Missing trailing "=" are supplied.
-bool DecodeBasicCredentials(std::string_view authorization, std::string& username,
-                            std::string& password);
+bool DecodeBasicCredentials(std::string_view authorization, std::string& username, std::string& password);

@@ -56,16 +56,15 @@ bool THttpConnection::WantsInput() const {
   return !FClosing && !FPeerClosed && FInput.size() <= FLimits.MaxHeadBytes;
 }
 
-bool THttpConnection::Idle() const {
-  return FState == TState::Head && FInput.empty() && FOutput.empty();
-}
+bool THttpConnection::Idle() const { return FState == TState::Head && FInput.empty() && FOutput.empty(); }
 
 void THttpConnection::PeerClosed() { FPeerClosed = true; }
 
 bool THttpConnection::Finished() const { return FClosing && FOutput.empty() && (!FDraining || FPeerClosed); }
 
 bool THttpConnection::TimedOut(uint64_t nowMs) const {
-  if (FDraining && FOutput.empty()) return nowMs - FLastActivityMs > kDrainQuietMs || nowMs - FRequestStartMs > kDrainMaxMs;
+  if (FDraining && FOutput.empty())
+    return nowMs - FLastActivityMs > kDrainQuietMs || nowMs - FRequestStartMs > kDrainMaxMs;
   if ((FClosing && FOutput.empty()) || FState == TState::Postponed) return false;
   bool underWay = FState != TState::Head || !FInput.empty();
   if (underWay && nowMs - FRequestStartMs > static_cast<uint64_t>(FLimits.HeadTimeoutMs)) return true;
@@ -81,11 +80,9 @@ bool THttpConnection::AnswerTimeOut(uint64_t nowMs, const TRefusalWriter& refuse
 }
 
 void THttpConnection::Process(const TResponder& respond, const TRefusalWriter& refuse) {
-  while (!FClosing && FOutput.size() < kOutputHighWater && Step(respond, refuse)) {
-  }
+  while (!FClosing && FOutput.size() < kOutputHighWater && Step(respond, refuse)) {}
   // The peer sent all it will: an unfinished request is dropped once the rest is answered.
-  if (FPeerClosed && !FClosing && FState != TState::Postponed && FOutput.size() < kOutputHighWater)
-    FClosing = true;
+  if (FPeerClosed && !FClosing && FState != TState::Postponed && FOutput.size() < kOutputHighWater) FClosing = true;
 }
 
 bool THttpConnection::Step(const TResponder& respond, const TRefusalWriter& refuse) {
@@ -183,10 +180,8 @@ void THttpConnection::Answer(const TResponder& respond) {
     FState = TState::Postponed;
     return;
   }
-  if (FOutput.empty())
-    FOutput = std::move(answer);  // a large picture is not copied once more
-  else
-    FOutput += answer;
+  if (FOutput.empty()) FOutput = std::move(answer);  // a large picture is not copied once more
+  else FOutput += answer;
   FState = TState::Head;
   if (!FHead.KeepAlive) FClosing = true;
   FRequestStartMs = FLastActivityMs;

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 struct THttpLimits {
-  size_t MaxHeadBytes = 16 * 1024;    // request line and headers, line ends included
+  size_t MaxHeadBytes = 16 * 1024;  // request line and headers, line ends included
   size_t MaxHeaders = 100;
   uint64_t MaxBodyBytes = 64 * 1024;  // a larger request body is refused with 413
   int32_t HeadTimeoutMs = 10000;      // to finish a request once it began

@@ -12,9 +12,7 @@ bool IsTokenChar(char c) {
   return std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
 }
 
-bool IsToken(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), IsTokenChar);
-}
+bool IsToken(std::string_view text) { return !text.empty() && std::all_of(text.begin(), text.end(), IsTokenChar); }
 
 // Visible ASCII only: no control character, no blank, no byte above 127 (a browser sends those
 // percent-encoded, so a raw one is a client that means something else by them).
@@ -116,15 +114,13 @@ TLHTTPStatus ParseRequestLine(std::string_view line, THttpRequestHead& head) {
   std::string_view target = line.substr(first + 1, second - first - 1);
   std::string_view version = line.substr(second + 1);
   if (!IsToken(method) || !IsTargetText(target)) return TLHTTPStatus::hsBadRequest;
-  if (version.size() != 8 || version.substr(0, 5) != "HTTP/" || version[6] != '.' ||
-      version[5] < '0' || version[5] > '9' || version[7] < '0' || version[7] > '9')
+  if (version.size() != 8 || version.substr(0, 5) != "HTTP/" || version[6] != '.' || version[5] < '0' ||
+      version[5] > '9' || version[7] < '0' || version[7] > '9')
     return TLHTTPStatus::hsBadRequest;
   if (version[5] != '1') return TLHTTPStatus::hsVersionNotSupported;
   head.Method = method;
-  if (target.front() == '/')
-    head.Target = target;
-  else if (!SplitAbsoluteTarget(target, head))
-    return TLHTTPStatus::hsBadRequest;
+  if (target.front() == '/') head.Target = target;
+  else if (!SplitAbsoluteTarget(target, head)) return TLHTTPStatus::hsBadRequest;
   // A later HTTP/1.x is understood as the 1.1 it is compatible with, and answered as 1.1.
   head.Http11 = version[7] != '0';
   return MethodRefusal(method);
@@ -152,7 +148,8 @@ TLHTTPStatus CheckFraming(THttpRequestHead& head) {
       head.ExpectsContinue = SameText(value, "100-continue");
     } else if (SameText(name, "Content-Length")) {
       uint64_t length = 0;
-      if (!ParseDecimal(value, length) || (hasLength && length != head.ContentLength)) return TLHTTPStatus::hsBadRequest;
+      if (!ParseDecimal(value, length) || (hasLength && length != head.ContentLength))
+        return TLHTTPStatus::hsBadRequest;
       hasLength = true;
       head.ContentLength = length;
     } else if (SameText(name, "Transfer-Encoding")) {
@@ -166,13 +163,10 @@ TLHTTPStatus CheckFraming(THttpRequestHead& head) {
   // body in HTTP/1.0, which does not know that framing (a proxy would read the body as the next
   // request).
   if ((hasLength && hasEncoding) || (hasEncoding && !head.Http11)) return TLHTTPStatus::hsBadRequest;
-  if (hasEncoding)
-    head.Body = THttpBodyKind::Chunked;
-  else if (hasLength && head.ContentLength > 0)
-    head.Body = THttpBodyKind::Length;
+  if (hasEncoding) head.Body = THttpBodyKind::Chunked;
+  else if (hasLength && head.ContentLength > 0) head.Body = THttpBodyKind::Length;
   std::string connection = head.Header("Connection");
-  head.KeepAlive = head.Http11 ? !ListsOption(connection, "close")
-                               : ListsOption(connection, "keep-alive");
+  head.KeepAlive = head.Http11 ? !ListsOption(connection, "close") : ListsOption(connection, "keep-alive");
   return TLHTTPStatus::hsOK;
 }
 
@@ -184,8 +178,7 @@ std::string FindHeader(const std::vector<std::pair<std::string, std::string>>& h
   return {};
 }
 
-THttpParseResult ParseRequestHead(std::string_view bytes, THttpRequestHead& head,
-                                  const THttpLimits& limits) {
+THttpParseResult ParseRequestHead(std::string_view bytes, THttpRequestHead& head, const THttpLimits& limits) {
   head = {};
   auto refused = [](TLHTTPStatus status) { return THttpParseResult{THttpParseOutcome::Refused, 0, status}; };
   size_t skipped = 0;  // empty lines before the request line are tolerated
@@ -210,7 +203,7 @@ THttpParseResult ParseRequestHead(std::string_view bytes, THttpRequestHead& head
   if (end == 0) {
     if (at < limits.MaxHeadBytes) return {};
     return refused(requestLineEnded || skipped >= limits.MaxHeadBytes ? TLHTTPStatus::hsHeadersTooLarge
-                                                                           : TLHTTPStatus::hsRequestTooLong);
+                                                                      : TLHTTPStatus::hsRequestTooLong);
   }
   if (end > limits.MaxHeadBytes) return refused(TLHTTPStatus::hsHeadersTooLarge);
   std::vector<std::string_view> lines = SplitLines(bytes.substr(skipped, end - 2 - skipped));

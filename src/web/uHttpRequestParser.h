@@ -19,12 +19,12 @@ std::string FindHeader(const std::vector<std::pair<std::string, std::string>>& h
 
 struct THttpRequestHead {
   std::string Method;
-  std::string Target;     // as sent, beginning with "/"; of an absolute-form target its path and query
-  std::string Authority;  // "host[:port]" of an absolute-form target; empty for the usual form
-  bool Http11 = false;    // HTTP/1.1 (or a later 1.x, answered as 1.1), else HTTP/1.0
+  std::string Target;            // as sent, beginning with "/"; of an absolute-form target its path and query
+  std::string Authority;         // "host[:port]" of an absolute-form target; empty for the usual form
+  bool Http11 = false;           // HTTP/1.1 (or a later 1.x, answered as 1.1), else HTTP/1.0
   bool ExpectsContinue = false;  // "Expect: 100-continue": the client waits before sending the body
   std::vector<std::pair<std::string, std::string>> Headers;  // values without outer blanks
-  bool KeepAlive = false;  // the connection may carry another request after this one
+  bool KeepAlive = false;                                    // the connection may carry another request after this one
   THttpBodyKind Body = THttpBodyKind::None;
   uint64_t ContentLength = 0;  // with THttpBodyKind::Length
 
@@ -56,8 +56,7 @@ struct THttpParseResult {
 // two Authorization headers (400), a Content-Length that is not a number or that conflicts with
 // another one or with a transfer encoding (400), a transfer encoding other than "chunked" (501)
 // or one sent with HTTP/1.0 (400), and a target whose path holds the segment ".." (403).
-THttpParseResult ParseRequestHead(std::string_view bytes, THttpRequestHead& head,
-                                  const THttpLimits& limits = {});
+THttpParseResult ParseRequestHead(std::string_view bytes, THttpRequestHead& head, const THttpLimits& limits = {});
 
 // A chunk's size line of a chunked body, without its CR LF, by the grammar of RFC 9112 7.1: hex
 // digits (leading zeros allowed, the value below 2^60), then extensions ";name" or ";name=value"

@@ -4,30 +4,54 @@
 
 const char* HttpReasonPhrase(TLHTTPStatus status) {
   switch (HTTPStatusCode(status)) {
-    case 100: return "Continue";
-    case 200: return "OK";
-    case 204: return "No Content";
-    case 206: return "Partial Content";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 304: return "Not Modified";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 408: return "Request Timeout";
-    case 412: return "Precondition Failed";
-    case 413: return "Payload Too Large";
-    case 414: return "URI Too Long";
-    case 421: return "Misdirected Request";
-    case 429: return "Too Many Requests";
-    case 431: return "Request Header Fields Too Large";
-    case 500: return "Internal Server Error";
-    case 501: return "Not Implemented";
-    case 503: return "Service Unavailable";
-    case 505: return "HTTP Version Not Supported";
-    default: return "Unknown";
+    case 100:
+      return "Continue";
+    case 200:
+      return "OK";
+    case 204:
+      return "No Content";
+    case 206:
+      return "Partial Content";
+    case 301:
+      return "Moved Permanently";
+    case 302:
+      return "Found";
+    case 304:
+      return "Not Modified";
+    case 400:
+      return "Bad Request";
+    case 401:
+      return "Unauthorized";
+    case 403:
+      return "Forbidden";
+    case 404:
+      return "Not Found";
+    case 405:
+      return "Method Not Allowed";
+    case 408:
+      return "Request Timeout";
+    case 412:
+      return "Precondition Failed";
+    case 413:
+      return "Payload Too Large";
+    case 414:
+      return "URI Too Long";
+    case 421:
+      return "Misdirected Request";
+    case 429:
+      return "Too Many Requests";
+    case 431:
+      return "Request Header Fields Too Large";
+    case 500:
+      return "Internal Server Error";
+    case 501:
+      return "Not Implemented";
+    case 503:
+      return "Service Unavailable";
+    case 505:
+      return "HTTP Version Not Supported";
+    default:
+      return "Unknown";
   }
 }
 
@@ -51,14 +75,12 @@ bool StatusHasNoBody(TLHTTPStatus status) {
   return code < 200 || code == 204 || code == 304;
 }
 
-std::string WriteResponseHead(const THttpResponseHead& head,
-                              std::chrono::system_clock::time_point now) {
+std::string WriteResponseHead(const THttpResponseHead& head, std::chrono::system_clock::time_point now) {
   std::string text = Format("HTTP/1.1 %d %s\r\nDate: %s\r\n",
                             {HTTPStatusCode(head.Status), HttpReasonPhrase(head.Status), HttpDate(now)});
   if (!head.ServerSoftware.empty()) text += "Server: " + head.ServerSoftware + "\r\n";
   if (!head.ContentType.empty()) text += "Content-Type: " + head.ContentType + "\r\n";
-  if (!StatusHasNoBody(head.Status))
-    text += "Content-Length: " + std::to_string(head.ContentLength) + "\r\n";
+  if (!StatusHasNoBody(head.Status)) text += "Content-Length: " + std::to_string(head.ContentLength) + "\r\n";
   text += head.KeepAlive ? "Connection: keep-alive\r\n" : "Connection: close\r\n";
   text += head.ExtraHeaders;
   text += "\r\n";
@@ -67,6 +89,5 @@ std::string WriteResponseHead(const THttpResponseHead& head,
 
 std::string HttpErrorPage(TLHTTPStatus status) {
   std::string title = Format("%d %s", {HTTPStatusCode(status), HttpReasonPhrase(status)});
-  return "<!DOCTYPE html>\n<html><head><title>" + title + "</title></head><body><h1>" + title +
-         "</h1></body></html>\n";
+  return "<!DOCTYPE html>\n<html><head><title>" + title + "</title></head><body><h1>" + title + "</h1></body></html>\n";
 }

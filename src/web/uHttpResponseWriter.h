@@ -11,7 +11,7 @@ struct THttpResponseHead {
   TLHTTPStatus Status = TLHTTPStatus::hsOK;
   std::string ContentType;  // the whole header value; empty: no Content-Type header
   uint64_t ContentLength = 0;
-  bool KeepAlive = true;      // else "Connection: close"
+  bool KeepAlive = true;       // else "Connection: close"
   std::string ServerSoftware;  // empty: no "Server" header
   std::string ExtraHeaders;    // whole lines, each ending with CR LF
 };
@@ -22,8 +22,7 @@ const char* HttpReasonPhrase(TLHTTPStatus status);
 std::string HttpDate(std::chrono::system_clock::time_point time);
 // Status line, Date, Server, Content-Type, Content-Length, Connection, the extra headers and the
 // empty line.
-std::string WriteResponseHead(const THttpResponseHead& head,
-                              std::chrono::system_clock::time_point now);
+std::string WriteResponseHead(const THttpResponseHead& head, std::chrono::system_clock::time_point now);
 // A short HTML page naming the status, nothing else ("404 Not Found").
 std::string HttpErrorPage(TLHTTPStatus status);
 // Whether a status carries no body at all (1xx, 204, 304).

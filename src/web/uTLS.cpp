@@ -42,9 +42,10 @@ class TTLSLibrary {
 public:
   TTLSLibrary() : FCrypto(kTLSCryptoLibraryName), FSSL(kTLSLibraryName) {
     if (!FCrypto.Loaded() || !FSSL.Loaded())
-      throw ETLSError(Format("The TLS library could not be loaded: HTTPS needs %s and %s (OpenSSL 3) beside the "
-                             "program or on the system's search path.",
-                             {kTLSLibraryName, kTLSCryptoLibraryName}));
+      throw ETLSError(
+          Format("The TLS library could not be loaded: HTTPS needs %s and %s (OpenSSL 3) beside the "
+                 "program or on the system's search path.",
+                 {kTLSLibraryName, kTLSCryptoLibraryName}));
     Resolve(FCrypto, "ERR_get_error", ERR_get_error);
     Resolve(FCrypto, "ERR_error_string_n", ERR_error_string_n);
     Resolve(FCrypto, "ERR_clear_error", ERR_clear_error);
@@ -108,8 +109,7 @@ private:
   template <typename TFunction>
   static void Resolve(const TSharedLibrary& library, const char* name, TFunction& function) {
     function = reinterpret_cast<TFunction>(library.Symbol(name));
-    if (!function)
-      throw ETLSError(Format("The TLS library has no function %s: HTTPS needs OpenSSL 3.", {name}));
+    if (!function) throw ETLSError(Format("The TLS library has no function %s: HTTPS needs OpenSSL 3.", {name}));
   }
 
   TSharedLibrary FCrypto;
@@ -132,12 +132,11 @@ TTLSServerContext::TTLSServerContext(const std::string& keyFile, const std::stri
     library.SSL_CTX_set_default_passwd_cb(FContext, NoPassPhrase);
     // The certificate first, so that a key that does not belong to it is refused with its file.
     if (library.SSL_CTX_use_certificate_chain_file(FContext, certificateFile.c_str()) != 1)
-      throw ETLSError(Format("The certificate file \"%s\" could not be loaded: %s",
-                             {certificateFile, library.TakeErrors()}));
+      throw ETLSError(
+          Format("The certificate file \"%s\" could not be loaded: %s", {certificateFile, library.TakeErrors()}));
     if (library.SSL_CTX_use_PrivateKey_file(FContext, keyFile.c_str(), kFileTypePEM) != 1 ||
         library.SSL_CTX_check_private_key(FContext) != 1)
-      throw ETLSError(Format("The private key file \"%s\" could not be loaded: %s",
-                             {keyFile, library.TakeErrors()}));
+      throw ETLSError(Format("The private key file \"%s\" could not be loaded: %s", {keyFile, library.TakeErrors()}));
   } catch (...) {
     library.SSL_CTX_free(FContext);
     throw;

@@ -20,12 +20,18 @@ constexpr char kPathDelimiter = '/';
 
 const char* NodeTypeName(TTemplateNodeType type) {
   switch (type) {
-    case TTemplateNodeType::tntNone: return "tntNone";
-    case TTemplateNodeType::tntText: return "tntText";
-    case TTemplateNodeType::tntLabel: return "tntLabel";
-    case TTemplateNodeType::tntForLoop: return "tntForLoop";
-    case TTemplateNodeType::tntIfCondition: return "tntIfCondition";
-    case TTemplateNodeType::tntIfDefined: return "tntIfDefined";
+    case TTemplateNodeType::tntNone:
+      return "tntNone";
+    case TTemplateNodeType::tntText:
+      return "tntText";
+    case TTemplateNodeType::tntLabel:
+      return "tntLabel";
+    case TTemplateNodeType::tntForLoop:
+      return "tntForLoop";
+    case TTemplateNodeType::tntIfCondition:
+      return "tntIfCondition";
+    case TTemplateNodeType::tntIfDefined:
+      return "tntIfDefined";
   }
   return "?";
 }

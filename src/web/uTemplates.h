@@ -167,8 +167,7 @@ private:
 // Splits a text into the words between runs of separator bytes.
 class TWordTokenizer {
 public:
-  TWordTokenizer(std::string_view separators, std::string_view text)
-      : Separators(separators), Text(text) {}
+  TWordTokenizer(std::string_view separators, std::string_view text) : Separators(separators), Text(text) {}
   // False when no word is left.
   bool NextWord(std::string& word);
 

@@ -39,16 +39,14 @@ bool DoRequest(const TWebRequestHandler& handler, TWebRequest& request, TWebResp
   if (!handler) return false;
   try {
     return handler(request, response);
-  } catch (...) {
-    return false;
-  }
+  } catch (...) { return false; }
 }
 
 std::string ExtraHeaders(const TWebResponse& response) {
   std::string lines;
   if (response.Status == TLHTTPStatus::hsUnauthorized)
-    lines += Format("WWW-Authenticate: Basic realm=\"%s\", charset=\"UTF-8\"\r\n",
-                    {SanitizeHeaderValue(response.Realm)});
+    lines +=
+        Format("WWW-Authenticate: Basic realm=\"%s\", charset=\"UTF-8\"\r\n", {SanitizeHeaderValue(response.Realm)});
   if (response.NoCache) lines += "Cache-Control: no-cache, no-store, must-revalidate\r\nPragma: no-cache\r\n";
   // Sanitized: a location made from request text must not end the header early.
   if (!response.Location.empty()) lines += "Location: " + SanitizeHeaderValue(response.Location) + "\r\n";

@@ -40,9 +40,7 @@ bool RunWebCommand(const std::string& commandLine) {
   try {
     RunCommandLine(commandLine, "", false);
     return true;
-  } catch (const std::exception&) {
-    return false;
-  }
+  } catch (const std::exception&) { return false; }
 }
 
 int32_t KillWebProcesses(const std::string& name) { return KillProcessesByName(name); }
@@ -106,10 +104,8 @@ void TWebInterface::Restart() {
 }
 
 void TWebInterface::ApplySettings() {
-  if (FHost->Listen().Enabled)
-    Restart();
-  else
-    Stop();
+  if (FHost->Listen().Enabled) Restart();
+  else Stop();
 }
 
 uint16_t TWebInterface::Port() const { return FServer ? FServer->GetPort() : 0; }
@@ -155,13 +151,9 @@ std::unique_ptr<TTemplateView> TWebInterface::CreatePageView() {
 std::string TWebInterface::GetCpuUsageText() {
   std::string text = "--";
   try {
-    if (!FCpuUsage->Initialized())
-      FCpuUsage->Initialize();
-    else
-      text = Format("%.1f", {FCpuUsage->GetUsage()}) + " %";
-  } catch (const std::exception&) {
-    text = "ERROR";
-  }
+    if (!FCpuUsage->Initialized()) FCpuUsage->Initialize();
+    else text = Format("%.1f", {FCpuUsage->GetUsage()}) + " %";
+  } catch (const std::exception&) { text = "ERROR"; }
   return text;
 }
 
@@ -302,7 +294,8 @@ std::string TWebInterface::KillMessage(TWebRequest& request) {
   std::string process;
   if (!request.GetParameters().TryGetValue("process", process)) return sinvalidqueryparameters.Str();
   int32_t killed = KillWebProcesses(process);
-  return killed > 0 ? Format(skillednumprocesses.Str(static_cast<unsigned long>(killed)), {IntToStr(killed)}) : snomatchingprocesses.Str();
+  return killed > 0 ? Format(skillednumprocesses.Str(static_cast<unsigned long>(killed)), {IntToStr(killed)})
+                    : snomatchingprocesses.Str();
 }
 
 bool TWebInterface::CommandsAllowed() { return FHost->Access().AllowCmdExec; }
@@ -314,9 +307,7 @@ void TWebInterface::AnswerError(TWebResponse& response, TLHTTPStatus status, con
     std::string body;
     WriteMessagePage(body, message, true);
     response.Body = std::move(body);
-  } catch (const std::exception&) {
-    response.Body.reset();
-  }
+  } catch (const std::exception&) { response.Body.reset(); }
 }
 
 void TWebInterface::HomeRoute(TWebRequest&, TWebResponse& response) { response.Body = HomePage(); }
@@ -406,7 +397,8 @@ bool TWebInterface::Admit(TWebRequest& request, TWebResponse& response, const TR
     }
     if (request.HasCredentials) FLoginGuard.Succeeded(request.RemoteAddress);
   }
-  route = std::find_if(std::begin(kRoutes), std::end(kRoutes), [&](const TRoute& row) { return row.Path == request.Path; });
+  route =
+      std::find_if(std::begin(kRoutes), std::end(kRoutes), [&](const TRoute& row) { return row.Path == request.Path; });
   if (route == std::end(kRoutes)) {
     AnswerError(response, TLHTTPStatus::hsNotFound, snosuchpage.Str());
     return false;

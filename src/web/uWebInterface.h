@@ -54,7 +54,8 @@ constexpr TResourceString srequestedstartpreset{"uwebinterface.srequestedstartpr
                                                 "Requested \"%s\" preset to be started."};
 constexpr TResourceString scommandexecutedsuccessfully{"uwebinterface.scommandexecutedsuccessfully",
                                                        "Command executed successfully."};
-constexpr TResourceString scommandfailedtoexecute{"uwebinterface.scommandfailedtoexecute", "Failed to execute command!"};
+constexpr TResourceString scommandfailedtoexecute{"uwebinterface.scommandfailedtoexecute",
+                                                  "Failed to execute command!"};
 constexpr TPluralResourceString skillednumprocesses{"uwebinterface.skillednumprocesses", "Killed %s process.",
                                                     "Killed %s processes."};
 constexpr TResourceString snomatchingprocesses{"uwebinterface.snomatchingprocesses", "No matching processes found!"};

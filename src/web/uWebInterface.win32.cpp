@@ -53,8 +53,8 @@ void AppendApplicationIcon(std::string& stream) {
     DWORD imageSize = 0;
     auto* image = static_cast<const char*>(ResourceBytes(module, MAKEINTRESOURCEW(entry.Id), RT_ICON, imageSize));
     if (!image) throw Exception("The application icon is damaged");
-    TIconFileEntry fileEntry{entry.Width, entry.Height, entry.ColorCount, entry.Reserved, entry.Planes,
-                             entry.BitCount, imageSize, offset + DWORD(images.size())};
+    TIconFileEntry fileEntry{entry.Width,  entry.Height,   entry.ColorCount, entry.Reserved,
+                             entry.Planes, entry.BitCount, imageSize,        offset + DWORD(images.size())};
     header.append(reinterpret_cast<const char*>(&fileEntry), sizeof fileEntry);
     images.append(image, imageSize);
   }

@@ -51,10 +51,12 @@ bool IsOwnHost(std::string_view host, const TWebServerNames& names) {
   }
   if (!port.empty()) {
     port.remove_prefix(1);  // the ":"
-    if (port.empty() || port.size() > 5 || !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (port.empty() || port.size() > 5 ||
+        !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }))
       return false;
   }
-  unsigned portNumber = port.empty() ? (names.HTTPS ? 443u : 80u) : static_cast<unsigned>(std::stoul(std::string(port)));
+  unsigned portNumber =
+      port.empty() ? (names.HTTPS ? 443u : 80u) : static_cast<unsigned>(std::stoul(std::string(port)));
   if (name.empty() || portNumber != names.Port) return false;
   std::string lower = LowerCase(name);
   if (lower == "localhost" || lower == "[::1]" || IsLoopbackIPv4(lower)) return true;

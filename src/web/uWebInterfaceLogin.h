@@ -10,7 +10,7 @@
 
 class TLoginGuard {
 public:
-  static constexpr uint32_t kFreeFailures = 3;      // failures before the first wait
+  static constexpr uint32_t kFreeFailures = 3;  // failures before the first wait
   static constexpr uint64_t kFirstWaitMs = 1000;
   static constexpr uint64_t kLongestWaitMs = 300000;
   static constexpr uint64_t kForgetAfterMs = 900000;  // a quiet address starts afresh

@@ -26,9 +26,9 @@ public:
 
 class TWebRequest {
 public:
-  std::string Method;  // as sent: "GET", "HEAD" or "POST"
-  std::string Path;    // the target before any "?", not URL-decoded, beginning with "/"
-  std::string Host;    // the host the request names: an absolute target's, else the Host header
+  std::string Method;         // as sent: "GET", "HEAD" or "POST"
+  std::string Path;           // the target before any "?", not URL-decoded, beginning with "/"
+  std::string Host;           // the host the request names: an absolute target's, else the Host header
   std::string RemoteAddress;  // the client's numeric address; empty when not known
   std::string Username;
   std::string Password;
@@ -55,8 +55,8 @@ struct TWebResponse {
   std::string ContentType = "text/html";
   std::string Charset = "utf-8";  // empty: no charset in the Content-Type header
   TLHTTPStatus Status = TLHTTPStatus::hsOK;
-  bool NoCache = true;   // add the two no-cache headers
-  std::string Location;  // when not empty, a "Location" header
+  bool NoCache = true;          // add the two no-cache headers
+  std::string Location;         // when not empty, a "Location" header
   std::string Realm = "Login";  // realm of the Basic challenge sent with status 401
   std::string Allow;            // when not empty, an "Allow" header (with status 405)
   int RetryAfterSeconds = 0;    // when above 0, a "Retry-After" header (with status 429 or 503)

@@ -8,10 +8,8 @@ constexpr uint8_t kJpegQuality = 50;
 
 std::string CaptureScreenAs(TScreenshotFormat format) {
   std::string bytes;
-  if (format == TScreenshotFormat::JPEG)
-    SaveScreenshotToStreamJPEG(bytes, kJpegQuality);
-  else
-    SaveScreenshotToStreamPNG(bytes);
+  if (format == TScreenshotFormat::JPEG) SaveScreenshotToStreamJPEG(bytes, kJpegQuality);
+  else SaveScreenshotToStreamPNG(bytes);
   return bytes;
 }
 
@@ -41,9 +39,7 @@ void TWebScreenshots::Make(TScreenshotFormat format) {
   TPicture made;
   try {
     made.Bytes = std::make_shared<const std::string>(FMaker(format));
-  } catch (...) {
-    made.Error = std::current_exception();
-  }
+  } catch (...) { made.Error = std::current_exception(); }
   made.MadeAt = std::chrono::steady_clock::now();
   made.Made = true;
   std::lock_guard<std::mutex> hold(FLock);

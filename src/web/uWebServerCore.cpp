@@ -26,8 +26,7 @@ constexpr size_t kSmallAnswerBytes = 64 * 1024;
 
 uint64_t NowMs() {
   using namespace std::chrono;
-  return static_cast<uint64_t>(
-      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+  return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
 // A head still arriving, past its grace time, below the minimum rate.
@@ -42,9 +41,11 @@ bool HeadTooSlow(const THttpConnection& connection, const THttpLimits& limits, u
 
 // One accepted connection: its socket, the channel over it and its HTTP state.
 struct TWebPeer {
-  TWebPeer(TSocketHandle socket, std::unique_ptr<TWebTransport> transport, const THttpLimits& limits,
-           uint64_t nowMs)
-      : Socket(socket), Address(PeerAddressOf(socket)), Transport(std::move(transport)), Connection(limits, nowMs),
+  TWebPeer(TSocketHandle socket, std::unique_ptr<TWebTransport> transport, const THttpLimits& limits, uint64_t nowMs)
+      : Socket(socket),
+        Address(PeerAddressOf(socket)),
+        Transport(std::move(transport)),
+        Connection(limits, nowMs),
         HandshakeDone(!Transport->HasHandshake()) {}
   ~TWebPeer() {
     Transport.reset();  // the TLS session goes before its socket
@@ -58,15 +59,14 @@ struct TWebPeer {
   std::unique_ptr<TWebTransport> Transport;
   THttpConnection Connection;
   bool HandshakeDone;
-  uint64_t PutOffSince = 0;  // the pass that first put off its handshake step; 0: none waits
+  uint64_t PutOffSince = 0;                       // the pass that first put off its handshake step; 0: none waits
   TTransportIo Waiting = TTransportIo::WantRead;  // what the handshake waits for
   bool Dead = false;
   std::shared_future<void> Awaited;  // the answer of the postponed request, made elsewhere
   bool Resumed = false;              // the request is handled again now that it is ready
 };
 
-TWebServerCore::TWebServerCore(TWebServer& server, TSocketHandle listener)
-    : FServer(server), FListener(listener) {
+TWebServerCore::TWebServerCore(TWebServer& server, TSocketHandle listener) : FServer(server), FListener(listener) {
   FHandler = [this](TWebRequest& request, TWebResponse& response) {
     if (!FServer.OnRequest || !FServer.OnRequest(request, response)) return false;
     FPending = response.Pending;
@@ -105,10 +105,8 @@ void TWebServerCore::Pass(int32_t timeoutMs) {
     TWebPeer& peer = *FPeers[i];
     bool readable = waits[i + 1].Readable || peer.Transport->HasBufferedInput();
     if (peer.Dead || (!readable && !waits[i + 1].Writable)) continue;
-    if (peer.HandshakeDone)
-      Serve(peer, now, readable);
-    else
-      handshaking.push_back(&peer);
+    if (peer.HandshakeDone) Serve(peer, now, readable);
+    else handshaking.push_back(&peer);
   }
   StepHandshakes(handshaking, now);
   if (awaiting) ResumeReady(now);
@@ -184,12 +182,9 @@ bool TWebServerCore::MakeRoom(uint64_t now) {
   for (auto it = FPeers.begin(); it != FPeers.end(); ++it) {
     const THttpConnection& connection = (*it)->Connection;
     uint64_t held;
-    if (connection.Idle())
-      held = now - connection.LastActivityMs();
-    else if (size_t bytes = connection.PartialHeadBytes())
-      held = (now - connection.RequestStartMs()) / (bytes + 1);
-    else
-      continue;
+    if (connection.Idle()) held = now - connection.LastActivityMs();
+    else if (size_t bytes = connection.PartialHeadBytes()) held = (now - connection.RequestStartMs()) / (bytes + 1);
+    else continue;
     if (slowest == FPeers.end() || held > slowestHeld) slowest = it, slowestHeld = held;
   }
   if (slowest == FPeers.end()) return false;
@@ -203,9 +198,8 @@ void TWebServerCore::Serve(TWebPeer& peer, uint64_t now, bool readable) {
   // would block, and under Wine each socket call is several round trips to its server.
   if (readable) Receive(peer, now);
   while (!peer.Dead) {
-    peer.Connection.Process(
-        [&](const THttpRequestHead& head) { return Respond(peer, head); },
-        [&](TLHTTPStatus status) { return AnswerRefusal(status, FServer.GetServerSoftware()); });
+    peer.Connection.Process([&](const THttpRequestHead& head) { return Respond(peer, head); },
+                            [&](TLHTTPStatus status) { return AnswerRefusal(status, FServer.GetServerSoftware()); });
     bool answered = !peer.Connection.Output().empty();
     Flush(peer, now);
     // Requests held back while a large answer was queued are answered once it has all left:

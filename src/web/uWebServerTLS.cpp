@@ -10,11 +10,16 @@ namespace {
 
 TTransportIo FromTLS(TTLSResult result) {
   switch (result) {
-    case TTLSResult::Done: return TTransportIo::Done;
-    case TTLSResult::WantRead: return TTransportIo::WantRead;
-    case TTLSResult::WantWrite: return TTransportIo::WantWrite;
-    case TTLSResult::Closed: return TTransportIo::Closed;
-    case TTLSResult::Failed: break;
+    case TTLSResult::Done:
+      return TTransportIo::Done;
+    case TTLSResult::WantRead:
+      return TTransportIo::WantRead;
+    case TTLSResult::WantWrite:
+      return TTransportIo::WantWrite;
+    case TTLSResult::Closed:
+      return TTransportIo::Closed;
+    case TTLSResult::Failed:
+      break;
   }
   return TTransportIo::Failed;
 }
@@ -28,8 +33,7 @@ constexpr std::string_view kHTTPSRequired = "HTTPS is required: this port speaks
 void RefusePlainHTTP(TSocketHandle socket) {
   char buffer[4096];
   size_t count = 0;
-  for (int i = 0; i < 16 && ReceiveFrom(socket, buffer, sizeof buffer, count) == TSocketIo::Done; ++i) {
-  }
+  for (int i = 0; i < 16 && ReceiveFrom(socket, buffer, sizeof buffer, count) == TSocketIo::Done; ++i) {}
   std::string answer = "HTTP/1.1 400 Bad Request\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " +
                        std::to_string(kHTTPSRequired.size()) + "\r\nConnection: close\r\n\r\n" +
                        std::string(kHTTPSRequired);

@@ -19,7 +19,7 @@ TSocketIo Failure() {
   int error = WSAGetLastError();
   if (error == WSAEWOULDBLOCK || error == WSAEINTR) return TSocketIo::WouldBlock;
   return error == WSAECONNRESET || error == WSAECONNABORTED || error == WSAESHUTDOWN ? TSocketIo::Closed
-                                                                                      : TSocketIo::Failed;
+                                                                                     : TSocketIo::Failed;
 }
 
 }  // namespace
@@ -129,8 +129,8 @@ void WaitForSockets(std::vector<TSocketWait>& sockets, int32_t timeoutMs) {
   std::vector<WSAPOLLFD> polled(sockets.size());
   for (size_t i = 0; i < sockets.size(); ++i) {
     polled[i].fd = Handle(sockets[i].Socket);
-    polled[i].events = static_cast<SHORT>((sockets[i].WantRead ? POLLRDNORM : 0) |
-                                          (sockets[i].WantWrite ? POLLWRNORM : 0));
+    polled[i].events =
+        static_cast<SHORT>((sockets[i].WantRead ? POLLRDNORM : 0) | (sockets[i].WantWrite ? POLLWRNORM : 0));
   }
   int ready = WSAPoll(polled.data(), static_cast<ULONG>(polled.size()), timeoutMs < 0 ? 0 : timeoutMs);
   for (size_t i = 0; i < sockets.size(); ++i) {

@@ -7,12 +7,23 @@ std::string HTMLEscape(std::string_view text, bool escapeQuotes) {
   result.reserve(text.size());
   for (char c : text) {
     switch (c) {
-      case '&': result += "&amp;"; break;
-      case '<': result += "&lt;"; break;
-      case '>': result += "&gt;"; break;
-      case '"': result += escapeQuotes ? "&quot;" : "\""; break;
-      case '\'': result += escapeQuotes ? "&#39;" : "'"; break;
-      default: result += c;
+      case '&':
+        result += "&amp;";
+        break;
+      case '<':
+        result += "&lt;";
+        break;
+      case '>':
+        result += "&gt;";
+        break;
+      case '"':
+        result += escapeQuotes ? "&quot;" : "\"";
+        break;
+      case '\'':
+        result += escapeQuotes ? "&#39;" : "'";
+        break;
+      default:
+        result += c;
     }
   }
   return result;
@@ -62,7 +73,10 @@ size_t ValidSequenceLength(std::string_view text) {
   unsigned char lead = byte(0);
   if (lead == 0) return 0;
   if (lead < 0x80) return 1;
-  size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+  size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                  : lead >= 0xE0 && lead <= 0xEF ? 3
+                  : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                 : 0;
   if (length == 0 || text.size() < length) return 0;
   uint32_t code = lead & (0x7F >> length);
   for (size_t i = 1; i < length; ++i) {
@@ -106,8 +120,7 @@ bool RemovePrefix(std::string& text, std::string_view prefix) {
   return true;
 }
 
-bool SplitAtFirst(std::string_view text, std::string_view separator, std::string& left,
-                  std::string& right) {
+bool SplitAtFirst(std::string_view text, std::string_view separator, std::string& left, std::string& right) {
   left.clear();
   right.clear();
   if (separator.empty() || separator.size() > text.size()) return false;

@@ -23,7 +23,6 @@ std::string EnsurePrefix(const std::string& text, std::string_view prefix);
 bool RemovePrefix(std::string& text, std::string_view prefix);
 // The parts before and after the first separator; false with both empty when it is absent,
 // empty or longer than text.
-bool SplitAtFirst(std::string_view text, std::string_view separator, std::string& left,
-                  std::string& right);
+bool SplitAtFirst(std::string_view text, std::string_view separator, std::string& left, std::string& right);
 // One query pair at its first "=" (without one: the whole pair is the name), both URL-decoded.
 void SplitNameValue(std::string_view pair, std::string& name, std::string& value);

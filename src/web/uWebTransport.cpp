@@ -4,10 +4,14 @@ namespace {
 
 TTransportIo FromSocket(TSocketIo io) {
   switch (io) {
-    case TSocketIo::Done: return TTransportIo::Done;
-    case TSocketIo::WouldBlock: return TTransportIo::WantRead;
-    case TSocketIo::Closed: return TTransportIo::Closed;
-    case TSocketIo::Failed: break;
+    case TSocketIo::Done:
+      return TTransportIo::Done;
+    case TSocketIo::WouldBlock:
+      return TTransportIo::WantRead;
+    case TSocketIo::Closed:
+      return TTransportIo::Closed;
+    case TSocketIo::Failed:
+      break;
   }
   return TTransportIo::Failed;
 }

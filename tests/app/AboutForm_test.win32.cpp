@@ -112,12 +112,12 @@ TEST_F(TAboutFormTest, LabelsStandApartInsideTheBoxAtEachDpi) {
     for (int dpi : {first, first * 3 / 2}) {
       SCOPED_TRACE(dpi);
       ChangeDpi(form, dpi);
-      ExpectInsideAndApart(form, {&form.Image, &form.Label_Title, &form.Label_Version, &form.Label_Date,
-                                  &form.Label_Author2, &form.Label_Author, &form.Label_Email2, &form.Label_Email,
-                                  &form.Label_Website2, &form.Label_Website});
+      ExpectInsideAndApart(
+          form, {&form.Image, &form.Label_Title, &form.Label_Version, &form.Label_Date, &form.Label_Author2,
+                 &form.Label_Author, &form.Label_Email2, &form.Label_Email, &form.Label_Website2, &form.Label_Website});
       // The texts are shown whole.
-      for (TLabel* label : {&form.Label_Title, &form.Label_Version, &form.Label_Date, &form.Label_Email,
-                            &form.Label_Website})
+      for (TLabel* label :
+           {&form.Label_Title, &form.Label_Version, &form.Label_Date, &form.Label_Email, &form.Label_Website})
         EXPECT_GE(label->ClientSize().Width, label->IdealSize(dpi).Width) << label->Name();
       SaveWindowPictureIfAsked(form.Handle(), "about-" + std::to_string(dpi));
     }

@@ -53,7 +53,9 @@ std::string UserDate(const SYSTEMTIME& time) {
 // Counts the caption's highlight changes (what FlashWindow does to a window that is not minimised).
 class TCaptionFlashes {
 public:
-  explicit TCaptionFlashes(HWND window) : FWindow(window) { SetWindowSubclass(window, Proc, 1, reinterpret_cast<DWORD_PTR>(this)); }
+  explicit TCaptionFlashes(HWND window) : FWindow(window) {
+    SetWindowSubclass(window, Proc, 1, reinterpret_cast<DWORD_PTR>(this));
+  }
   ~TCaptionFlashes() {
     if (IsWindow(FWindow)) RemoveWindowSubclass(FWindow, Proc, 1);
   }
@@ -107,8 +109,8 @@ TEST_F(TAlarmFormTest, ShowsTheClockAndTheDateCentredOnTopOfEveryWindowAndRingsU
     EXPECT_NEAR(window.top + window.bottom, area.top + area.bottom, 2);
 
     // Another program's window that comes to the front stays beneath it.
-    HWND other = CreateWindowExW(0, L"STATIC", L"Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, window.left, window.top,
-                                 300, 200, nullptr, nullptr, nullptr, nullptr);
+    HWND other = CreateWindowExW(0, L"STATIC", L"Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, window.left, window.top, 300,
+                                 200, nullptr, nullptr, nullptr, nullptr);
     SetWindowPos(other, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     bool dialogAbove = false;
     for (HWND w = other; w; w = GetWindow(w, GW_HWNDPREV)) dialogAbove |= w == form.Handle();
@@ -197,10 +199,11 @@ TEST_F(TAlarmFormTest, WithoutASoundDeviceTheDialogStillShowsAndCloses) {
   Sound.Result = false;
   TForm_Alarm form;
   bool shown = false;
-  EXPECT_EQ(ShowModalAndThen(form, [&] {
-              shown = IsWindowVisible(form.Handle()) && !WindowText(form.Label_Time.Handle()).empty();
-              Click(form.BitBtn_Close);
-            }),
+  EXPECT_EQ(ShowModalAndThen(form,
+                             [&] {
+                               shown = IsWindowVisible(form.Handle()) && !WindowText(form.Label_Time.Handle()).empty();
+                               Click(form.BitBtn_Close);
+                             }),
             mrCancel);
   EXPECT_TRUE(shown);
 }
@@ -210,13 +213,17 @@ TEST_F(TAlarmFormTest, TranslationReachesEveryTextOfTheDialog) {
   SetFormTextTranslator([&](std::string_view path, std::string_view) -> std::string {
     paths.emplace_back(path);
     if (path == "TFORM_ALARM.CAPTION") return "Wecker";
-    if (path == "TFORM_ALARM.BITBTN_CLOSE.CAPTION") return "Schlie\xC3\x9F" "en";
+    if (path == "TFORM_ALARM.BITBTN_CLOSE.CAPTION")
+      return "Schlie\xC3\x9F"
+             "en";
     return "";
   });
   TForm_Alarm form;
   SetFormTextTranslator(nullptr);
   EXPECT_EQ(WindowText(form.Handle()), "Wecker");
-  EXPECT_EQ(WindowText(form.BitBtn_Close.Handle()), "Schlie\xC3\x9F" "en");
+  EXPECT_EQ(WindowText(form.BitBtn_Close.Handle()),
+            "Schlie\xC3\x9F"
+            "en");
   std::sort(paths.begin(), paths.end());
   EXPECT_EQ(paths, (std::vector<std::string>{"TFORM_ALARM.BITBTN_CLOSE.CAPTION", "TFORM_ALARM.CAPTION",
                                              "TFORM_ALARM.LABEL_DATE.CAPTION", "TFORM_ALARM.LABEL_TIME.CAPTION"}));

@@ -102,4 +102,3 @@ public:
   HWND Main = nullptr, Events = nullptr, Actions = nullptr;
   HWND EventsBar = nullptr, LogicBar = nullptr, MainBar = nullptr, ActionsBar = nullptr;
 };
-

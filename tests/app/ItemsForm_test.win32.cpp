@@ -97,9 +97,15 @@ TEST_F(TItemsFormTest, AddingTakesThePickedTypeWithTheValuesTypedIntoItsFrame) {
     bool Notice;
     const char* Settings;
   } cases[] = {
-      {true, "Countdown", "Countdown", {{"SpinEdit_Hours", "1"}, {"SpinEdit_Minutes", "2"}, {"SpinEdit_Seconds", "3"}},
-       false, "TIME=1:02:03;"},
-      {false, "Message", "Message",
+      {true,
+       "Countdown",
+       "Countdown",
+       {{"SpinEdit_Hours", "1"}, {"SpinEdit_Minutes", "2"}, {"SpinEdit_Seconds", "3"}},
+       false,
+       "TIME=1:02:03;"},
+      {false,
+       "Message",
+       "Message",
        {{"Memo_Message", "Backup done"}, {"SpinEdit_Minutes", "2"}, {"SpinEdit_Seconds", "5"}, {"CB_StayOnTop", "1"}},
        false,
        "TEXT=Backup done;SECONDS=125;MINIMIZEALLWINDOWS=False;DISABLERESTART=False;DISABLECANCEL=False;"
@@ -154,10 +160,11 @@ TEST_F(TItemsFormTest, AddingReopensAtTheTypeUsedLastWithTheValuesItsFrameHolds)
 
   Form->SetupAddAction();
   TSeen again;
-  EXPECT_EQ(ShowModalAndThen(*Form, [&] {
-              again = Look({{"Memo_Message", ""}});
-              PostKey(VK_ESCAPE);
-            }),
+  EXPECT_EQ(ShowModalAndThen(*Form,
+                             [&] {
+                               again = Look({{"Memo_Message", ""}});
+                               PostKey(VK_ESCAPE);
+                             }),
             mrCancel);
   EXPECT_EQ(again.Selected, "Message");
   EXPECT_EQ(again.Controls, (TControlValues{{"Memo_Message", "Time to go"}}));
@@ -168,11 +175,12 @@ TEST_F(TItemsFormTest, EditingShowsTheItemLocksTheTypeAndCancelLeavesThePrototyp
   utilities->SetSettingsString("ACTION=1;PAUSESECONDS=30;");
   Form->SetupEditAction(*utilities);
   TSeen seen;
-  EXPECT_EQ(ShowModalAndThen(*Form, [&] {
-              seen = Look({{"RB_CloseApplication", ""}, {"SpinEdit_PauseSeconds", ""}});
-              SetControls(Form->GroupBox_Config.Handle(), {{"SpinEdit_PauseSeconds", "45"}});
-              SendMessageW(Form->BitBtn_Cancel.Handle(), BM_CLICK, 0, 0);
-            }),
+  EXPECT_EQ(ShowModalAndThen(*Form,
+                             [&] {
+                               seen = Look({{"RB_CloseApplication", ""}, {"SpinEdit_PauseSeconds", ""}});
+                               SetControls(Form->GroupBox_Config.Handle(), {{"SpinEdit_PauseSeconds", "45"}});
+                               SendMessageW(Form->BitBtn_Cancel.Handle(), BM_CLICK, 0, 0);
+                             }),
             mrCancel);
   EXPECT_EQ(seen.Caption, "Edit Action");
   EXPECT_EQ(seen.Button, "&Save");
@@ -215,13 +223,14 @@ TEST_F(TItemsFormTest, FrameFirstShownLaterStartsFromThePrototypeAsTheDialogFoun
 TEST_F(TItemsFormTest, NumberBeyondTheRangeIsShownHeldInBeforeItIsSaved) {
   Form->SetupAddEvent();
   std::string shown;
-  EXPECT_EQ(ShowModalAndThen(*Form, [&] {
-              ClickType("Countdown");
-              HWND hours = NamedControl(Form->GroupBox_Config.Handle(), "SpinEdit_Hours");
-              SetControlValue(hours, "99999");
-              SetFocus(hours);
-              PostKey(VK_RETURN, hours);
-            }),
+  EXPECT_EQ(ShowModalAndThen(*Form,
+                             [&] {
+                               ClickType("Countdown");
+                               HWND hours = NamedControl(Form->GroupBox_Config.Handle(), "SpinEdit_Hours");
+                               SetControlValue(hours, "99999");
+                               SetFocus(hours);
+                               PostKey(VK_RETURN, hours);
+                             }),
             mrOK);
   TZeEventObject* event = Form->GetEvent();
   ASSERT_NE(event, nullptr);
@@ -348,7 +357,8 @@ TEST_F(TItemsFormTest, EveryCaptionHasAnAccessKeyOfItsOwn) {
         GetClassNameW(control, className, 32);
         bool label = lstrcmpiW(className, WC_STATICW) == 0 && !(GetWindowLongW(control, GWL_STYLE) & SS_NOPREFIX);
         std::string text = WindowText(control);
-        bool lettered = std::any_of(text.begin(), text.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+        bool lettered =
+            std::any_of(text.begin(), text.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
         if (!lettered || !(label || lstrcmpiW(className, WC_BUTTONW) == 0)) continue;
         if (control == Form->Label_NoConfiguration.Handle()) continue;
         char key = AccessKeyOf(text);
@@ -410,7 +420,8 @@ TEST_F(TItemsFormTest, TabGoesThroughTheWeekDaysInTheOrderOfTheWeek) {
     }
     Form->SetModalResult(mrCancel);
   });
-  EXPECT_EQ(days, (std::vector<std::string>{"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"}));
+  EXPECT_EQ(days,
+            (std::vector<std::string>{"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"}));
 }
 
 }  // namespace

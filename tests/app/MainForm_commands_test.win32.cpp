@@ -229,10 +229,8 @@ TEST_F(MainFormCommandsTest, LinksStartTheProgramWithTheQuickActionOrThePreset) 
   EXPECT_EQ(Form->CreateQuickActionLinks(folder.Path()), 2);
   EXPECT_EQ(Form->CreatePresetLinks(folder.Path()), 1);
   std::string exe = GetExePath();
-  EXPECT_EQ(ReadLink((folder / "Second Action.lnk")),
-            (TLink{exe, "Second Action", "", "/action \"QA_TWO\"", exe, 0}));
-  EXPECT_EQ(ReadLink((folder / "Work & Play.lnk")),
-            (TLink{exe, "Work & Play", "", "/preset \"Work & Play\"", exe, 0}));
+  EXPECT_EQ(ReadLink((folder / "Second Action.lnk")), (TLink{exe, "Second Action", "", "/action \"QA_TWO\"", exe, 0}));
+  EXPECT_EQ(ReadLink((folder / "Work & Play.lnk")), (TLink{exe, "Work & Play", "", "/preset \"Work & Play\"", exe, 0}));
 
   // The command asks for the folder and tells how many links it made.
   TFileDialogHook previous = SetFileDialogHook([&](TFileDialogKind kind, TFileDialogOptions& options) {
@@ -356,10 +354,9 @@ TEST_F(MainFormCommandsTest, SleepStopsAndWakingStartsAgainAsTheSettingsAsk) {
     bool stopOnSleep, startOnWakeUp, onlyIfWasRunning, runningBefore;
     bool activeAfterSleep, activeAfterWake;
   } cases[] = {
-      {true, true, false, true, false, true},
-      {true, true, true, true, false, true},
-      {false, true, false, false, false, true},   // an idle planner starts at waking
-      {false, true, true, false, false, false},   // ... unless it must have been running
+      {true, true, false, true, false, true},   {true, true, true, true, false, true},
+      {false, true, false, false, false, true},  // an idle planner starts at waking
+      {false, true, true, false, false, false},  // ... unless it must have been running
       {true, false, false, true, false, false},
   };
   for (const auto& c : cases) {
@@ -443,8 +440,8 @@ TEST_F(MainFormCommandsTest, NewProjectEmptiesTheListsAndKeepsTheLogicAndThePres
   EXPECT_EQ(Form->TrayIcon.Hint(), "Ready");
   EXPECT_EQ(Form->EventRowCount(), 0);
   EXPECT_EQ(Form->ActionRowCount(), 0);
-  for (auto [panel, list] : {std::pair{&Form->Panel_AddEvent, &Form->LV_Events},
-                             std::pair{&Form->Panel_AddAction, &Form->LV_Actions}}) {
+  for (auto [panel, list] :
+       {std::pair{&Form->Panel_AddEvent, &Form->LV_Events}, std::pair{&Form->Panel_AddAction, &Form->LV_Actions}}) {
     EXPECT_TRUE(panel->Visible());
     EXPECT_EQ(panel->Bounds().Left, 0);
     EXPECT_EQ(panel->Bounds().Width, list->ClientSize().Width);
@@ -494,7 +491,7 @@ TEST_F(MainFormCommandsTest, EveryMenuItemHasItsOwnAccessKey) {
 TEST_F(MainFormCommandsTest, TabFollowsTheLayoutFromTopToBottom) {
   CreateForm().Show();
   MessageLoop().ProcessMessages();
-  std::vector<HWND> expected{Form->ToolBar_Events.Handle(), Form->CB_Logic.Handle(), Form->ToolBar_LogicHelp.Handle(),
+  std::vector<HWND> expected{Form->ToolBar_Events.Handle(), Form->CB_Logic.Handle(),  Form->ToolBar_LogicHelp.Handle(),
                              Form->ToolBar_Main.Handle(),   Form->LV_Events.Handle(), Form->ToolBar_Actions.Handle(),
                              Form->LV_Actions.Handle()};
   std::vector<HWND> order;

@@ -34,9 +34,11 @@ protected:
   // The type picked in the dialog's list, which tells the dialog as a click would.
   void PickType(const std::string& name) {
     HWND list = Items->ListBox_Items.Handle();
-    ASSERT_GE(SendMessageW(list, LB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(Widen(name).c_str())), 0)
+    ASSERT_GE(
+        SendMessageW(list, LB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(Widen(name).c_str())), 0)
         << name;
-    SendMessageW(GetParent(list), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    SendMessageW(GetParent(list), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(list));
   }
 
   // A double-click on a row of the list (-1: below the rows).
@@ -96,8 +98,8 @@ TEST_F(MainFormItemsTest, TheAddCommandsPutTheRowWhereTheyAsk) {
     const char* order;    // the seconds of the rows afterwards
     int row;              // the new row, selected
   } cases[] = {
-      {"panel", -1, "1", 0}, {"key", 0, "12", 1}, {"above", 0, "312", 0}, {"below", 2, "3124", 3},
-      {"below", 0, "35124", 1},
+      {"panel", -1, "1", 0},   {"key", 0, "12", 1},      {"above", 0, "312", 0},
+      {"below", 2, "3124", 3}, {"below", 0, "35124", 1},
   };
   int seconds = 0;
   for (const auto& c : cases) {
@@ -150,7 +152,8 @@ TEST_F(MainFormItemsTest, EditingReplacesTheRowInPlaceAndCancelLeavesIt) {
   Cancel();
   DoubleClick(Form->LV_Events, 1);
   EXPECT_EQ(Seen, "Edit Event");
-  EXPECT_EQ(Rows(Form->LV_Events), "Countdown|Wait 0:00:10|/Countdown|Wait 0:00:20|/Countdown|Wait 0:02:30|/Countdown|Wait 0:00:40|");
+  EXPECT_EQ(Rows(Form->LV_Events),
+            "Countdown|Wait 0:00:10|/Countdown|Wait 0:00:20|/Countdown|Wait 0:02:30|/Countdown|Wait 0:00:40|");
 }
 
 // Keys after an add or edit act on the list of the new row: Delete right after F3 from the event

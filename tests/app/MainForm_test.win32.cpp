@@ -144,9 +144,7 @@ TEST_F(MainFormTest, SelectLogicFindsTheLineThatCarriesIt) {
   try {
     Form->SelectLogic(static_cast<TZeLogic>(4));
     ADD_FAILURE() << "no exception";
-  } catch (const Exception& e) {
-    EXPECT_STREQ(e.what(), "Unknown logic selected: 4");
-  }
+  } catch (const Exception& e) { EXPECT_STREQ(e.what(), "Unknown logic selected: 4"); }
   EXPECT_EQ(Form->GetSelectedLogic(), zelALL);
 }
 
@@ -168,8 +166,8 @@ TEST_F(MainFormTest, ListKeysMoveAndRemoveTheSelectedRow) {
     const char* order;
     int selected;
   } steps[] = {
-      {VK_UP, true, "123", 0},   // the first row does not move up
-      {VK_DOWN, true, "213", 1}, {VK_DOWN, true, "231", 2}, {VK_DOWN, true, "231", 2},
+      {VK_UP, true, "123", 0},  // the first row does not move up
+      {VK_DOWN, true, "213", 1}, {VK_DOWN, true, "231", 2},    {VK_DOWN, true, "231", 2},
       {VK_UP, true, "213", 1},   {VK_DELETE, false, "23", -1},
   };
   for (const auto& step : steps) {
@@ -570,9 +568,8 @@ TEST_F(MainFormTest, ALongerCaptionOfAnAddPanelWidensTheWindow) {
       "Click here to add the first of the items that this list is to hold, each one in a row of its own with its "
       "details and its status";
   for (const char* path : {"TFORM_MAIN.PANEL_ADDEVENT.CAPTION", "TFORM_MAIN.PANEL_ADDACTION.CAPTION"}) {
-    SetFormTextTranslator([path, caption](std::string_view asked, std::string_view) {
-      return asked == path ? caption : std::string();
-    });
+    SetFormTextTranslator(
+        [path, caption](std::string_view asked, std::string_view) { return asked == path ? caption : std::string(); });
     CreateForm().Show();
     SetFormTextTranslator(nullptr);
     MessageLoop().ProcessMessages();

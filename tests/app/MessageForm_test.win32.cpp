@@ -285,10 +285,10 @@ TEST_F(TMessageFormTest, TranslationReachesEveryTextOfTheDialog) {
   EXPECT_EQ(WindowText(form.BB_Exit.Handle()), "&Exit application");
   EXPECT_EQ(WindowText(form.Label_TimeLeft.Handle()), "noch 5 Sekunden");
   std::sort(paths.begin(), paths.end());
-  EXPECT_EQ(paths, (std::vector<std::string>{
-                       "TFORM_MESSAGE.BB_CANCEL.CAPTION", "TFORM_MESSAGE.BB_CONTINUE.CAPTION",
-                       "TFORM_MESSAGE.BB_EXIT.CAPTION", "TFORM_MESSAGE.BB_RESTART.CAPTION", "TFORM_MESSAGE.CAPTION",
-                       "TFORM_MESSAGE.LABEL_TIMELEFT.CAPTION", "TFORM_MESSAGE.LABEL_TIMELEFTSTATIC.CAPTION"}));
+  EXPECT_EQ(paths, (std::vector<std::string>{"TFORM_MESSAGE.BB_CANCEL.CAPTION", "TFORM_MESSAGE.BB_CONTINUE.CAPTION",
+                                             "TFORM_MESSAGE.BB_EXIT.CAPTION", "TFORM_MESSAGE.BB_RESTART.CAPTION",
+                                             "TFORM_MESSAGE.CAPTION", "TFORM_MESSAGE.LABEL_TIMELEFT.CAPTION",
+                                             "TFORM_MESSAGE.LABEL_TIMELEFTSTATIC.CAPTION"}));
 }
 
 TEST_F(TMessageFormTest, ControlsStandApartInsideTheDialogAndTheButtonsInTheirRowsAtEachDpi) {

@@ -129,7 +129,9 @@ protected:
   }
 
   std::string Value(const std::string& name) { return ControlValue(NamedControl(Form->Handle(), name)); }
-  void TickNamed(const std::string& name, bool checked) { Tick(*TWnd::FromHandle(NamedControl(Form->Handle(), name)), checked); }
+  void TickNamed(const std::string& name, bool checked) {
+    Tick(*TWnd::FromHandle(NamedControl(Form->Handle(), name)), checked);
+  }
   std::vector<std::string> Warnings() {
     std::vector<std::string> texts;
     for (const auto& shown : Dialogs.Shown) texts.push_back(shown.Text);
@@ -261,12 +263,14 @@ TEST_F(TOptionsFormTest, ValidationRefusesToCloseAndAppliesNothing) {
          Type(f.Edit_ProtectionPasswordRepeat, "two");
        },
        nullptr},
-      {"incomplete address", [](TForm_Options& f) {
+      {"incomplete address",
+       [](TForm_Options& f) {
          Tick(f.CB_WebInterfaceEnable, true);
          f.ComboBox_WebInterfaceIP.SetText("10.0.0");
        },
        "Web Interface IP address is incorrect!"},
-      {"address part above 255", [](TForm_Options& f) {
+      {"address part above 255",
+       [](TForm_Options& f) {
          Tick(f.CB_WebInterfaceEnable, true);
          f.ComboBox_WebInterfaceIP.SetText("10.0.0.256");
        },
@@ -322,7 +326,7 @@ TEST_F(TOptionsFormTest, ControlsFollowTheBoxesTheyDependOn) {
       for (TWnd* control : controls) states += IsWindowEnabled(control->Handle()) ? '1' : '0';
       return states;
     };
-    std::initializer_list<TWnd*> web{&Form->ComboBox_WebInterfaceIP,   &Form->Edit_WebInterfacePort,
+    std::initializer_list<TWnd*> web{&Form->ComboBox_WebInterfaceIP,    &Form->Edit_WebInterfacePort,
                                      &Form->CB_WebInterfaceEnableHTTPS, &Form->Edit_WebInterfaceUsername,
                                      &Form->Edit_WebInterfacePassword,  &Form->CB_WebInterfaceAllowCmdExec};
     std::initializer_list<TWnd*> protection{&Form->Edit_ProtectionPassword, &Form->Edit_ProtectionPasswordRepeat};
@@ -388,8 +392,9 @@ TEST_F(TOptionsFormTest, AFailedAutorunChangeKeepsTheDialogOpenWithTheOtherSetti
   });
   EXPECT_TRUE(open);
   EXPECT_TRUE(AppSettings.AlwaysOnTop);
-  EXPECT_EQ(Warnings(), (std::vector<std::string>{"Failed to apply system settings.\r\n\r\nError: Access is denied.\r\n\r\n"
-                                                  "(Try to start the program as administrator to apply these settings)"}));
+  EXPECT_EQ(Warnings(),
+            (std::vector<std::string>{"Failed to apply system settings.\r\n\r\nError: Access is denied.\r\n\r\n"
+                                      "(Try to start the program as administrator to apply these settings)"}));
 }
 
 TEST_F(TOptionsFormTest, SaveHandsTheWebInterfaceOverEveryTime) {
@@ -466,7 +471,8 @@ TEST_F(TOptionsFormTest, OpeningTheAddressListOffersTheLocalAddresses) {
     Form->ComboBox_WebInterfaceIP.SetText("10.1.2.3");
     SendMessageW(Form->ComboBox_WebInterfaceIP.Handle(), CB_SHOWDROPDOWN, TRUE, 0);
     SendMessageW(Form->ComboBox_WebInterfaceIP.Handle(), CB_SHOWDROPDOWN, FALSE, 0);
-    for (int i = 0; i < Form->ComboBox_WebInterfaceIP.Count(); ++i) lines.push_back(Form->ComboBox_WebInterfaceIP.ItemText(i));
+    for (int i = 0; i < Form->ComboBox_WebInterfaceIP.Count(); ++i)
+      lines.push_back(Form->ComboBox_WebInterfaceIP.ItemText(i));
     text = Form->ComboBox_WebInterfaceIP.Text();
   });
   ASSERT_GE(lines.size(), 2u);
@@ -558,7 +564,8 @@ TEST_F(TOptionsFormTest, ShowAtPlacesTheDialogNearThePointAndInsideTheScreen) {
       {"above and right of the point", 100, 700, 100, 700 - size.Height},
       {"below a point near the top", 100, 20, 100, 20},
       {"left of a point near the right edge", screenWidth - 10, 700, screenWidth - 10 - size.Width, 700 - size.Height},
-      {"the tray's corner", screenWidth - size.Width, screenHeight, screenWidth - size.Width, screenHeight - size.Height},
+      {"the tray's corner", screenWidth - size.Width, screenHeight, screenWidth - size.Width,
+       screenHeight - size.Height},
   };
   ASSERT_GT(screenHeight, 700);
   for (const auto& c : cases) {
@@ -579,8 +586,7 @@ TEST_F(TOptionsFormTest, ShowAtPlacesTheDialogNearThePointAndInsideTheScreen) {
 }
 
 TEST_F(TOptionsFormTest, SelectedPageIsTheOneShown) {
-  for (TOptionsPage page : {TOptionsPage::WebInterface,
-                            TOptionsPage::General}) {
+  for (TOptionsPage page : {TOptionsPage::WebInterface, TOptionsPage::General}) {
     Form->SelectPage(page);
     int index = -1;
     bool pageVisible = false;
@@ -615,17 +621,21 @@ TEST_F(TOptionsFormTest, TranslationReachesCaptionsTabsAndHints) {
     paths.emplace_back(path);
     if (path == "TFORM_OPTIONS.CAPTION") return "Optionen";
     if (path == "TFORM_OPTIONS.CB_ALWAYSONTOP.CAPTION") return "Immer im Vordergrund";
-    if (path == "TFORM_OPTIONS.SB_WEBINTERFACECHECK.HINT") return "Port pr\xC3\xBC" "fen";
+    if (path == "TFORM_OPTIONS.SB_WEBINTERFACECHECK.HINT")
+      return "Port pr\xC3\xBC"
+             "fen";
     return "";
   });
   TForm_Options form;
   SetFormTextTranslator(nullptr);
   EXPECT_EQ(WindowText(form.Handle()), "Optionen");
   EXPECT_EQ(WindowText(form.CB_AlwaysOnTop.Handle()), "Immer im Vordergrund");
-  EXPECT_EQ(GetHint(form.SB_WebInterfaceCheck), "Port pr\xC3\xBC" "fen");
-  for (const char* path : {"TFORM_OPTIONS.TS_WEBINTERFACE.CAPTION", "TFORM_OPTIONS.BITBTN_SAVE.CAPTION",
-                           "TFORM_OPTIONS.LABEL_PROTECTIONWARNINGTEXT.CAPTION",
-                           "TFORM_OPTIONS.SB_HIDETRAYICONWARNING.HINT"})
+  EXPECT_EQ(GetHint(form.SB_WebInterfaceCheck),
+            "Port pr\xC3\xBC"
+            "fen");
+  for (const char* path :
+       {"TFORM_OPTIONS.TS_WEBINTERFACE.CAPTION", "TFORM_OPTIONS.BITBTN_SAVE.CAPTION",
+        "TFORM_OPTIONS.LABEL_PROTECTIONWARNINGTEXT.CAPTION", "TFORM_OPTIONS.SB_HIDETRAYICONWARNING.HINT"})
     EXPECT_NE(std::find(paths.begin(), paths.end(), path), paths.end()) << path;
 }
 

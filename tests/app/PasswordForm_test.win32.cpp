@@ -110,7 +110,8 @@ TEST_F(TPasswordFormTest, ControlsStandApartInsideThePromptAtEachDpi) {
     for (int dpi : {first, first * 3 / 2}) {
       SCOPED_TRACE(dpi);
       ChangeDpi(form, dpi);
-      ExpectInsideAndApart(form, {&form.Label_EnterPassword, &form.Edit_Password, &form.Button_OK, &form.Button_Cancel});
+      ExpectInsideAndApart(form,
+                           {&form.Label_EnterPassword, &form.Edit_Password, &form.Button_OK, &form.Button_Cancel});
       SaveWindowPictureIfAsked(form.Handle(), "password-" + std::to_string(dpi));
     }
     form.Close();

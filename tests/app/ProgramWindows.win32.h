@@ -37,7 +37,9 @@ public:
   void Write(size_t offset, const void* data, size_t size) const {
     WriteProcessMemory(FProcess, At(offset), data, size, nullptr);
   }
-  void Read(size_t offset, void* data, size_t size) const { ReadProcessMemory(FProcess, At(offset), data, size, nullptr); }
+  void Read(size_t offset, void* data, size_t size) const {
+    ReadProcessMemory(FProcess, At(offset), data, size, nullptr);
+  }
 
 private:
   HANDLE FProcess = nullptr;

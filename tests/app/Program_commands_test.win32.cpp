@@ -6,12 +6,11 @@
 // Left out, as they would act on the machine: the tray's quick actions Shutdown, Reboot, Logoff,
 // Lock Workstation, Sleep, Hibernate, Turn Off Monitor and Screen Saver (the program installs the
 // real power and display calls); Mute Volume, Unmute Volume and Hang Up show nothing to check
-// here (Wine has no audio device, the machine no dial-up connection). Help (online), Forum (online) and the Language menu's "How to
-// translate?" open the maker's web pages in the user's browser, which the test machine has not;
-// Help > Version History and Help > Copyrights open text files, for which a fresh Wine prefix
-// has no program.
-// Under Wine another process cannot read a program's menus, so the Language menu's tick is seen
-// through what it stands for: the language code the program saves.
+// here (Wine has no audio device, the machine no dial-up connection). Help (online), Forum (online) and the Language
+// menu's "How to translate?" open the maker's web pages in the user's browser, which the test machine has not; Help >
+// Version History and Help > Copyrights open text files, for which a fresh Wine prefix has no program. Under Wine
+// another process cannot read a program's menus, so the Language menu's tick is seen through what it stands for: the
+// language code the program saves.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -45,9 +44,7 @@ TStep Dialog(const std::string& caption, int page = -1) {
     HWND dialog = WaitForCaption(d.Id(), caption);
     ASSERT_NE(dialog, nullptr) << "no window \"" << caption << "\"";
     EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == dialog; }, 5000)) << caption << " is not in front";
-    if (page >= 0) {
-      EXPECT_EQ(ShownPage(dialog), page);
-    }
+    if (page >= 0) { EXPECT_EQ(ShownPage(dialog), page); }
     PostMessageW(dialog, WM_CLOSE, 0, 0);
     EXPECT_TRUE(WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); })) << caption << " stays open";
   };
@@ -89,7 +86,9 @@ TStep ShellWindow(const std::string& text) {
 }
 
 TStep Rows(HWND TDrivenProgram::*list, const std::string& rows) {
-  return [list, rows](TDrivenProgram& d) { EXPECT_TRUE(WaitFor([&] { return d.Rows(d.*list) == rows; })) << d.Rows(d.*list); };
+  return [list, rows](TDrivenProgram& d) {
+    EXPECT_TRUE(WaitFor([&] { return d.Rows(d.*list) == rows; })) << d.Rows(d.*list);
+  };
 }
 
 TStep StatusStartsWith(const std::string& text) {
@@ -105,7 +104,9 @@ TStep ClipboardStartsWith(const std::string& text) {
 }
 
 TStep MainWindowShown(bool shown) {
-  return [shown](TDrivenProgram& d) { EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(d.Main) == (shown ? TRUE : FALSE); })); };
+  return [shown](TDrivenProgram& d) {
+    EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(d.Main) == (shown ? TRUE : FALSE); }));
+  };
 }
 
 // Steps one after another.

@@ -140,8 +140,7 @@ TEST(ProgramLanguages, TheMainWindowShowsTheGermanCatalogsTexts) {
   // Monitoring runs from the start: "Running for ..." in German, counting on.
   std::string running = RunningPrefix(catalog);
   ASSERT_FALSE(running.empty());
-  EXPECT_TRUE(WaitLong([&] { return StatusText(window, 2).rfind(running, 0) == 0; }))
-      << StatusText(window, 2);
+  EXPECT_TRUE(WaitLong([&] { return StatusText(window, 2).rfind(running, 0) == 0; })) << StatusText(window, 2);
   CloseMainWindow(program);
 }
 

@@ -49,7 +49,8 @@ void CloseWith(HWND dialog, const std::string& button) {
   GetWindowThreadProcessId(dialog, &processId);
   PostMessageW(control, BM_CLICK, 0, 0);
   EXPECT_TRUE(WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }))
-      << TextOf(dialog) << " stays open; shown:\n" << ShownWindowsOf(processId);
+      << TextOf(dialog) << " stays open; shown:\n"
+      << ShownWindowsOf(processId);
 }
 
 void SetEditText(HWND edit, const std::string& text) {
@@ -78,8 +79,7 @@ void AnswerPrompt(const TDrivenProgram& d, const std::string& text, bool ok = tr
     SetEditText(ChildrenOfClass(prompt, "Edit").at(0), text);
     PressChord({VK_RETURN});
   }
-  EXPECT_TRUE(WaitFor([&] { return !IsWindow(prompt) || !IsWindowVisible(prompt); }))
-      << ShownWindowsOf(d.Id());
+  EXPECT_TRUE(WaitFor([&] { return !IsWindow(prompt) || !IsWindowVisible(prompt); })) << ShownWindowsOf(d.Id());
 }
 
 TEST(ProgramOptions, EachPageSavesItsSettingAndTheProtectionPasswordGuardsTheWindow) {

@@ -93,7 +93,8 @@ POINT FirstActionStatus(HWND main) {
   RECT header{};
   GetWindowRect(FindWindowExW(actions, nullptr, WC_HEADERW, nullptr), &header);
   int x = header.left;
-  for (int column = 0; column < 2; ++column) x += static_cast<int>(SendMessageW(actions, LVM_GETCOLUMNWIDTH, column, 0));
+  for (int column = 0; column < 2; ++column)
+    x += static_cast<int>(SendMessageW(actions, LVM_GETCOLUMNWIDTH, column, 0));
   return {x + 40, header.bottom + 8};
 }
 

@@ -29,9 +29,10 @@ constexpr char kRefusal[] = "Cannot start because another running instance has b
 constexpr char kRunKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
 
 TEST(Program, RestoresAndSavesItsPlacementAndDefaultPreset) {
-  ProgramCopy copy("[General]\r\nShowTrayMessages=0\r\n[Positions]\r\nMainPosX=50\r\nMainPosY=60\r\n"
-                   "MainWidth=640\r\nMainHeight=480\r\nEventsListColumnWidths=111|222|133|\r\n",
-                   "[General]\r\nLogic=2\r\n[Event1]\r\nID=Countdown\r\nConfig=Time=0:01:17;\r\n");
+  ProgramCopy copy(
+      "[General]\r\nShowTrayMessages=0\r\n[Positions]\r\nMainPosX=50\r\nMainPosY=60\r\n"
+      "MainWidth=640\r\nMainHeight=480\r\nEventsListColumnWidths=111|222|133|\r\n",
+      "[General]\r\nLogic=2\r\n[Event1]\r\nID=Countdown\r\nConfig=Time=0:01:17;\r\n");
   TTempFolder& storage = copy.Storage;
 
   ProgramRun program(copy.Exe);
@@ -94,14 +95,15 @@ TEST(Program, ShowsTheMainWindowInTheLanguageOfTheSettings) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Code);
-    ProgramCopy copy(std::string("[General]\r\nShowTrayMessages=0\r\nLanguageCode=") + c.Code + "\r\nBiDiCode=" + c.BiDi +
-                         "\r\n",
-                     "[General]\r\nLogic=0\r\n");
+    ProgramCopy copy(
+        std::string("[General]\r\nShowTrayMessages=0\r\nLanguageCode=") + c.Code + "\r\nBiDiCode=" + c.BiDi + "\r\n",
+        "[General]\r\nLogic=0\r\n");
     ForceDirectories(copy.Folder / "Languages");
     std::string title = c.Catalog == std::string("zentrio.de.po") ? "Zentrio Deutsch" : c.Title;
-    WriteFileAtomically(copy.Folder / "Languages\\" + c.Catalog,
-                        "msgid \"\"\nmsgstr \"Language: x\\n\"\n\nmsgctxt \"TFORM_MAIN.CAPTION\"\nmsgid \"Zentrio\"\nmsgstr \"" +
-                            title + "\"\n");
+    WriteFileAtomically(
+        copy.Folder / "Languages\\" + c.Catalog,
+        "msgid \"\"\nmsgstr \"Language: x\\n\"\n\nmsgctxt \"TFORM_MAIN.CAPTION\"\nmsgid \"Zentrio\"\nmsgstr \"" +
+            title + "\"\n");
 
     ProgramRun program(copy.Exe);
     HWND window = WaitForMainWindow(program.Id());
@@ -151,8 +153,7 @@ TEST(Program, UninstallRemovesBothAutorunEntriesAndOnlyInItsExactCase) {
   for (TRegistryEx* registry : {&allUsers, &currentUser}) {
     try {
       registry->DeleteValue(kRunKey, copy.Exe);
-    } catch (const ERegistryException&) {
-    }
+    } catch (const ERegistryException&) {}
   }
 }
 
@@ -220,7 +221,8 @@ TEST(Program, WithoutTheLimitTwoInstancesRun) {
 // storage folder, and the moved settings are the ones in force.
 TEST(Program, MigratesTheOldSettingsAndPresetsIntoTheStorageFolder) {
   ProgramCopy copy(std::nullopt, kEmptyPreset);
-  WriteFileAtomically(copy.Folder / "Zentrio.ini", std::string(kQuiet) + "[Positions]\r\nMainPosX=70\r\nMainPosY=80\r\n");
+  WriteFileAtomically(copy.Folder / "Zentrio.ini",
+                      std::string(kQuiet) + "[Positions]\r\nMainPosX=70\r\nMainPosY=80\r\n");
   ForceDirectories(copy.Folder / "Presets");
   WriteFileAtomically(copy.Folder / "Presets\\Night.spr", kEmptyPreset);
   ProgramRun program(copy.Exe);
@@ -233,7 +235,8 @@ TEST(Program, MigratesTheOldSettingsAndPresetsIntoTheStorageFolder) {
   std::string log = ReadFileToString(copy.Storage / "Migration.log");
   EXPECT_EQ(log.rfind("Migration initiated at ", 0), 0u);
   EXPECT_NE(log.find("\r\nSource directory: " + copy.Folder.Path() + "\r\n"), std::string::npos) << log;
-  EXPECT_NE(log.find("\r\nRename to: " + copy.Storage / "Settings.ini" + "\r\nRename result: OK\r\n"), std::string::npos)
+  EXPECT_NE(log.find("\r\nRename to: " + copy.Storage / "Settings.ini" + "\r\nRename result: OK\r\n"),
+            std::string::npos)
       << log;
   EXPECT_EQ(ReadFileToString(copy.Storage / "Presets\\Night.spr"), kEmptyPreset);
   EXPECT_TRUE(FileExists(copy.Folder / "Zentrio.ini"));
@@ -291,7 +294,8 @@ TEST(Program, ServesItsWebInterfaceAndClosesFromIt) {
   std::string templates = "Z:" + source.substr(0, source.rfind("/tests/")) + "/data/WebInterface/Templates/";
   ForceDirectories(copy.Folder / "WebInterface\\Templates");
   for (const char* name : {"header.html", "footer.html", "home.html", "info.html", "message.html", "processes.html"})
-    ASSERT_TRUE(CopyFileW(Widen(templates + name).c_str(), Widen(copy.Folder / "WebInterface\\Templates\\" + name).c_str(), FALSE));
+    ASSERT_TRUE(CopyFileW(Widen(templates + name).c_str(),
+                          Widen(copy.Folder / "WebInterface\\Templates\\" + name).c_str(), FALSE));
 
   ProgramRun program(copy.Exe);
   ASSERT_NE(WaitForMainWindow(program.Id()), nullptr);

@@ -74,9 +74,7 @@ TEST(AppCommunicator, AMasterCannotSend) {
   try {
     master.SendMessage("x");
     FAIL() << "no exception";
-  } catch (const Exception& e) {
-    EXPECT_STREQ(e.what(), "Master communicator cannot send messages.");
-  }
+  } catch (const Exception& e) { EXPECT_STREQ(e.what(), "Master communicator cannot send messages."); }
 }
 
 TEST(AppCommunicator, AClientStaysAClientAndTheNextStartAfterTheMasterBecomesMaster) {

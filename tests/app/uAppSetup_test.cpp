@@ -53,10 +53,8 @@ public:
   void SetAutorun(bool allUsers, bool enable) override {
     Calls.push_back(std::string(allUsers ? "all" : "user") + (enable ? "+" : "-"));
     if (allUsers && FailAllUsers) throw Exception("Failed to delete registry value by name \"x\" in key \"y\".");
-    if (enable)
-      Enabled.insert(allUsers);
-    else
-      Enabled.erase(allUsers);
+    if (enable) Enabled.insert(allUsers);
+    else Enabled.erase(allUsers);
   }
   std::set<bool> Enabled;
   bool FailAllUsers = false;
@@ -68,8 +66,7 @@ TEST(CommandLine, UninstallRemovesTheEntriesThatExist) {
     std::set<bool> Enabled;
     std::vector<std::string> Calls;
   };
-  const TCase cases[] = {
-      {{true, false}, {"all-", "user-"}}, {{false}, {"user-"}}, {{true}, {"all-"}}, {{}, {}}};
+  const TCase cases[] = {{{true, false}, {"all-", "user-"}}, {{false}, {"user-"}}, {{true}, {"all-"}}, {{}, {}}};
   for (const TCase& c : cases) {
     TFakeAutorun autorun;
     autorun.Enabled = c.Enabled;
@@ -120,9 +117,14 @@ TEST(CommandLine, ActionRunsOnlyARegisteredQuickAction) {
     int Runs;
   };
   const TCase cases[] = {
-      {{"/action", "Chime"}, 0, 1},       {{"/action", "cHIME"}, 0, 1},     {{"/action", "Broken"}, 1, 1},
-      {{"/action"}, 1, 0},                {{"/action", "..\\Chime"}, 1, 0}, {{"/action", "Chime "}, 1, 0},
-      {{"/ACTION", "Chime"}, std::nullopt, 0}, {{"/preset", "Chime"}, std::nullopt, 0},
+      {{"/action", "Chime"}, 0, 1},
+      {{"/action", "cHIME"}, 0, 1},
+      {{"/action", "Broken"}, 1, 1},
+      {{"/action"}, 1, 0},
+      {{"/action", "..\\Chime"}, 1, 0},
+      {{"/action", "Chime "}, 1, 0},
+      {{"/ACTION", "Chime"}, std::nullopt, 0},
+      {{"/preset", "Chime"}, std::nullopt, 0},
   };
   TFakeAutorun autorun;
   for (const TCase& c : cases) {
@@ -152,8 +154,13 @@ TEST_F(PresetSwitchTest, ANameThatIsNotAListedPresetIsRefusedWithTheWarning) {
   WritePresetText("Night", "[General]\r\nLogic=2\r\n");
   TTempFolder elsewhere;
   WriteFileAtomically(elsewhere / "Outside.spr", "[General]\r\nLogic=2\r\n");
-  const std::string names[] = {"Missing", "", elsewhere / "Outside.spr", GetPresetFileName("Night"),
-                               ".." + Delim(Storage) + "Presets" + Delim(Storage) + "Night", "Night.spr", "NIGHT "};
+  const std::string names[] = {"Missing",
+                               "",
+                               elsewhere / "Outside.spr",
+                               GetPresetFileName("Night"),
+                               ".." + Delim(Storage) + "Presets" + Delim(Storage) + "Night",
+                               "Night.spr",
+                               "NIGHT "};
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     Dialogs.Shown.clear();

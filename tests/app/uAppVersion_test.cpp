@@ -12,8 +12,12 @@ TEST(AppVersion, ReleaseAndBuildShowOnlyWhenNotZeroAndABuildMarksABeta) {
     TFileVersion Version;
     const char* Text;
   } cases[] = {
-      {{2, 3, 0, 0}, "2.3"},           {{2, 3, 1, 0}, "2.3.1"},         {{2, 3, 0, 5}, "2.3.0.5 Beta"},
-      {{2, 3, 1, 5}, "2.3.1.5 Beta"},  {{0, 0, 0, 0}, "0.0"},           {{1, 10, 0, 0}, "1.10"},
+      {{2, 3, 0, 0}, "2.3"},
+      {{2, 3, 1, 0}, "2.3.1"},
+      {{2, 3, 0, 5}, "2.3.0.5 Beta"},
+      {{2, 3, 1, 5}, "2.3.1.5 Beta"},
+      {{0, 0, 0, 0}, "0.0"},
+      {{1, 10, 0, 0}, "1.10"},
       {{65535, 65535, 65535, 65535}, "65535.65535.65535.65535 Beta"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatVersionText(c.Version), c.Text);

@@ -79,8 +79,9 @@ TEST_F(DispatcherTest, CommandsFromADialogOfARunningActionNeverRaise) {
   } cases[] = {
       {"start", [](TCommandDispatcher& d) { return d.Start(0); }, false,
        "before@0 started@0 modal@0 shutdown@1000 finished@1000"},
-      {"quiet start that leaves an active planner", [](TCommandDispatcher& d) { return d.Start(sfQuiet | sfLeaveActive); },
-       true, "before@0 started@0 modal@0 shutdown@1000 finished@1000"},
+      {"quiet start that leaves an active planner",
+       [](TCommandDispatcher& d) { return d.Start(sfQuiet | sfLeaveActive); }, true,
+       "before@0 started@0 modal@0 shutdown@1000 finished@1000"},
       {"now", [](TCommandDispatcher& d) { return d.ExecuteNow(); }, false,
        "before@0 started@0 modal@0 shutdown@1000 finished@1000"},
       {"stop", [](TCommandDispatcher& d) { return d.Stop(); }, true, "before@0 started@0 modal@0 stopped@1000"},

@@ -57,7 +57,8 @@ TEST(GuiCommandQueue, AWakeUpThatFailedIsTriedAgainAtTheNextPost) {
 
 TEST(GuiCommandQueue, AFullQueueRefusesTheCommandAndKeepsTheOthers) {
   TGuiCommandQueue queue;
-  for (size_t i = 0; i < TGuiCommandQueue::kMaxCommands; ++i) queue.Post(TGuiCommandKind::StartPreset, std::to_string(i));
+  for (size_t i = 0; i < TGuiCommandQueue::kMaxCommands; ++i)
+    queue.Post(TGuiCommandKind::StartPreset, std::to_string(i));
   EXPECT_THROW(queue.Post(TGuiCommandKind::CloseApplication), EGuiCommandQueueFull);
   std::vector<TGuiCommand> drained = queue.Drain();
   ASSERT_EQ(drained.size(), TGuiCommandQueue::kMaxCommands);
@@ -88,9 +89,7 @@ TEST(GuiCommandQueue, PostsFromManyThreadsAreAllDrainedWithTheirOwnText) {
           try {
             queue.Post(TGuiCommandKind::StartPreset, std::to_string(t * kPosts + i));
             break;
-          } catch (const EGuiCommandQueueFull&) {
-            std::this_thread::yield();
-          }
+          } catch (const EGuiCommandQueueFull&) { std::this_thread::yield(); }
         }
       }
     });

@@ -16,9 +16,9 @@ constexpr TResourceString sbutton{"lclstrconsts.rsmbtestlanguages", "Cancel"};
 
 // A catalog whose header holds the lines given and which translates sgreeting to its text.
 std::string CatalogText(const std::string& headerLines, const std::string& greeting) {
-  return "msgid \"\"\nmsgstr \"\"\n" + headerLines + "\nmsgctxt \"utestlanguages.sgreeting\"\nmsgid \"Hello\"\nmsgstr \"" +
-         greeting + "\"\n\nmsgctxt \"lclstrconsts.rsmbtestlanguages\"\nmsgid \"Cancel\"\nmsgstr \"" + greeting +
-         "!\"\n";
+  return "msgid \"\"\nmsgstr \"\"\n" + headerLines +
+         "\nmsgctxt \"utestlanguages.sgreeting\"\nmsgid \"Hello\"\nmsgstr \"" + greeting +
+         "\"\n\nmsgctxt \"lclstrconsts.rsmbtestlanguages\"\nmsgid \"Cancel\"\nmsgstr \"" + greeting + "!\"\n";
 }
 
 class LanguagesTest : public testing::Test {
@@ -39,8 +39,8 @@ protected:
 
 TEST(LanguageCodes, FromFileNamesAndDirection) {
   const std::pair<const char*, const char*> names[] = {
-      {"zentrio.de.po", "de"},    {"zentrio.pt_BR.PO", "pt_BR"}, {"a.b.ar.po", "ar"}, {"zentrio.po", ""},
-      {".de.po", ""},             {"zentrio.de.pot", ""},        {"zentrio.de", ""},  {"zentrio..po", ""},
+      {"zentrio.de.po", "de"}, {"zentrio.pt_BR.PO", "pt_BR"}, {"a.b.ar.po", "ar"}, {"zentrio.po", ""},
+      {".de.po", ""},          {"zentrio.de.pot", ""},        {"zentrio.de", ""},  {"zentrio..po", ""},
   };
   for (auto [name, code] : names) EXPECT_EQ(LanguageCodeOfFileName(name), code) << name;
   EXPECT_TRUE(IsRightToLeftLanguage("ar"));
@@ -98,8 +98,8 @@ TEST_F(LanguagesTest, TheDirectionFollowsTheBiDiCode) {
     std::optional<bool> RightToLeft;
   };
   const TCase cases[] = {
-      {"ar", "", true},          {"ar", "auto", true},        {"ar_EG", "AUTO", true}, {"ar", "LTR", false},
-      {"DEFAULT", "RTL", true},  {"DEFAULT", "", false},      {"de", "rtl", true},     {"ar", "sideways", std::nullopt},
+      {"ar", "", true},         {"ar", "auto", true},   {"ar_EG", "AUTO", true}, {"ar", "LTR", false},
+      {"DEFAULT", "RTL", true}, {"DEFAULT", "", false}, {"de", "rtl", true},     {"ar", "sideways", std::nullopt},
       {"xx", "AUTO", false},
   };
   for (const TCase& c : cases) {
@@ -155,8 +155,8 @@ TEST_F(LanguagesTest, ScanReadsTheHeadersAndSortsTheMenu) {
   std::vector<TLanguageMenuItem> items = Languages.MenuItems();
   std::vector<std::string> captions;
   for (const TLanguageMenuItem& item : items) captions.push_back(item.Caption);
-  EXPECT_EQ(captions, (std::vector<std::string>{"Original (English)", "Autodetect", "-", "[xy]", "Arabic",
-                                                "German", "German - Deutsch"}));
+  EXPECT_EQ(captions, (std::vector<std::string>{"Original (English)", "Autodetect", "-", "[xy]", "Arabic", "German",
+                                                "German - Deutsch"}));
   // Austria sorts before Germany; the item of this run has the check mark and no flag.
   EXPECT_TRUE(items[5].Checked);
   EXPECT_EQ(items[5].FlagFileName, "");

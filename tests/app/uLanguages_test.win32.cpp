@@ -31,9 +31,13 @@ protected:
     if (std::optional<bool> rightToLeft = Languages.RightToLeft()) Application().SetRightToLeft(*rightToLeft);
   }
   void WriteCatalog(const std::string& name, const std::string& caption, const std::string& ok) {
-    WriteFileAtomically(Folder / name, "msgid \"\"\nmsgstr \"Language: x\\n\"\n\n"
-                                       "msgctxt \"TFORM_MESSAGE.CAPTION\"\nmsgid \"Message\"\nmsgstr \"" + caption + "\"\n\n"
-                                       "msgctxt \"TFORM_MESSAGE.BB_CONTINUE.CAPTION\"\nmsgid \"&OK\"\nmsgstr \"" + ok + "\"\n");
+    WriteFileAtomically(Folder / name,
+                        "msgid \"\"\nmsgstr \"Language: x\\n\"\n\n"
+                        "msgctxt \"TFORM_MESSAGE.CAPTION\"\nmsgid \"Message\"\nmsgstr \"" +
+                            caption +
+                            "\"\n\n"
+                            "msgctxt \"TFORM_MESSAGE.BB_CONTINUE.CAPTION\"\nmsgid \"&OK\"\nmsgstr \"" +
+                            ok + "\"\n");
   }
   static bool Mirrored(HWND window) { return GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYOUTRTL; }
 
@@ -66,9 +70,9 @@ TEST_F(LanguagesOnFormsTest, TheBiDiSettingCanKeepARightToLeftLanguageLeftToRigh
 TEST_F(LanguagesOnFormsTest, TheLanguageMenuShowsTheCatalogsWithTheirFlags) {
   ForceDirectories(Folder / "Flags");
   auto writeCatalog = [&](const std::string& code, const std::string& name, const std::string& country) {
-    WriteFileAtomically(Folder / ("zentrio." + code + ".po"),
-                        "msgid \"\"\nmsgstr \"\"\n\"Language: " + code + "\\n\"\n\"X-Language-Name: " + name +
-                            "\\n\"\n\"X-Country: " + country + "\\n\"\n");
+    WriteFileAtomically(Folder / ("zentrio." + code + ".po"), "msgid \"\"\nmsgstr \"\"\n\"Language: " + code +
+                                                                  "\\n\"\n\"X-Language-Name: " + name +
+                                                                  "\\n\"\n\"X-Country: " + country + "\\n\"\n");
   };
   writeCatalog("de", "German", "DE");
   writeCatalog("he", "Hebrew", "IL");
@@ -110,9 +114,14 @@ TEST_F(LanguagesOnFormsTest, TheLanguageMenuShowsTheCatalogsWithTheirFlags) {
                        info.hbmpItem != nullptr});
     }
     // The menu layer gives each item an access key of its own.
-    const TShown expected[] = {{"&Original (English)", false, false}, {"&Autodetect", false, false}, {"-", false, false},
-                               {"&French", false, false},             {"&German", true, false},      {"&Hebrew", false, true},
-                               {"-", false, false},                   {"Ho&w to translate?", false, false}};
+    const TShown expected[] = {{"&Original (English)", false, false},
+                               {"&Autodetect", false, false},
+                               {"-", false, false},
+                               {"&French", false, false},
+                               {"&German", true, false},
+                               {"&Hebrew", false, true},
+                               {"-", false, false},
+                               {"Ho&w to translate?", false, false}};
     ASSERT_EQ(shown.size(), std::size(expected));
     for (size_t i = 0; i < shown.size(); ++i) {
       EXPECT_EQ(shown[i].Caption, expected[i].Caption) << i;

@@ -117,7 +117,8 @@ TEST_F(Settings, ValuesThatDoNotFitKeepTheirSetting) {
       {"[WebInterface]\nPort=http", [this] { return Record.WebInterfacePort == 80; }},
       {"[WebInterface]\nPort=0", [this] { return Record.WebInterfacePort == 0; }},
       {"[WebInterface]\nIP=", [this] { return Record.WebInterfaceIP.empty(); }},
-      {"[WebInterface]\nEnabled=1\n[Protection]\nPassword=ABC", [this] {
+      {"[WebInterface]\nEnabled=1\n[Protection]\nPassword=ABC",
+       [this] {
          return Record.WebInterfaceEnabled && !Record.ProtectionEnabled && Record.ProtectionPassword == "ABC";
        }},
       {"\xEF\xBB\xBF[WebInterface]\r\nPassword=0CC175B9C0F1B6A831C399E269772661\r\n",

@@ -81,7 +81,9 @@ TEST_F(Storage, RedirectTextIsExpandedIntoAFolder) {
       {"Data", "Data\\"},  // relative to the current directory whenever it is used
       {"D:\\Zentrio\\", "D:\\Zentrio\\"},
       {" D:\\Zentrio ", " D:\\Zentrio \\"},
-      {"\xEF\xBB\xBF" "D:\\Zentrio\r\n", "D:\\Zentrio\\"},
+      {"\xEF\xBB\xBF"
+       "D:\\Zentrio\r\n",
+       "D:\\Zentrio\\"},
       {"D:\\Zentrio\n\n", "D:\\Zentrio\\"},
       {"D:\\Z\xC3\xA4ntrio", "D:\\Z\xC3\xA4ntrio\\"},
   };

@@ -49,7 +49,8 @@ TEST(Win32Storage, ARedirectFileBesideTheProgramMovesTheFolder) {
   bool redirected = InitStorage(name, "qalvo", "Zentrio");
   DeleteFile(redirect);
   EXPECT_TRUE(redirected);
-  std::string expected = KnownFolderPath(FOLDERID_Documents) + "\\" + ReadEnvironmentVariable("USERNAME") + "\\Zentrio\\";
+  std::string expected =
+      KnownFolderPath(FOLDERID_Documents) + "\\" + ReadEnvironmentVariable("USERNAME") + "\\Zentrio\\";
   EXPECT_TRUE(SameText(GetStorageFolder(), expected)) << GetStorageFolder();
 
   EXPECT_FALSE(InitStorage(name, "qalvo", "Zentrio"));

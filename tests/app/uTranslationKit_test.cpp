@@ -33,7 +33,10 @@ TEST(DetectSystemLanguage, SwitchThenVariableThenLocale) {
     const char* Fallback;
   };
   const TCase cases[] = {
-      {{.Parameters = {"/preset", "x", "--lang=pt_BR"}, .LangVariable = "de", .LocaleName = "fr_FR"}, true, "pt_BR", ""},
+      {{.Parameters = {"/preset", "x", "--lang=pt_BR"}, .LangVariable = "de", .LocaleName = "fr_FR"},
+       true,
+       "pt_BR",
+       ""},
       {{.Parameters = {"--LANG", "ar", "--Lang=he"}}, true, "he", ""},  // the last one wins
       {{.Parameters = {"--LANG=he", "--LANG", "ar"}}, true, "ar", ""},
       {{.Parameters = {"--LANG"}, .LangVariable = "de"}, true, "de", ""},  // as the last parameter: ignored

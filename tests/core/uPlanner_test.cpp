@@ -75,9 +75,7 @@ TEST_F(PlannerTest, OperationsThatNeedAnIdlePlannerRaiseAndChangeNothing) {
   EXPECT_EQ(planner.Events()[0].get(), event);
   try {
     planner.SetLogic(zelOR);
-  } catch (const EZePlanner& e) {
-    EXPECT_STREQ(e.what(), "Cannot perform operation. Planner is running.");
-  }
+  } catch (const EZePlanner& e) { EXPECT_STREQ(e.what(), "Cannot perform operation. Planner is running."); }
   planner.Start(sfLeaveActive | sfQuiet);
   EXPECT_EQ(planner.Events()[0].get(), event);
   EXPECT_EQ(planner.State(), psMonitoring);

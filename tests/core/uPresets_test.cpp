@@ -103,9 +103,7 @@ TEST_F(PresetTest, AMalformedPresetFailsWithoutChangingTheConfigurationOrTheFile
     try {
       LoadPreset("Broken");
       ADD_FAILURE() << text;
-    } catch (const Exception& e) {
-      EXPECT_STREQ(e.what(), message);
-    }
+    } catch (const Exception& e) { EXPECT_STREQ(e.what(), message); }
     EXPECT_EQ(Holder.Changes, 0) << text;
     EXPECT_EQ(CurrentPresetName, "Before");
     EXPECT_EQ(PresetText("Broken"), text);
@@ -160,9 +158,7 @@ TEST_F(PresetTest, SaveRefusesNamesThatCannotBeLoadedAgain) {
     EXPECT_TRUE(IsValidPresetName(name)) << name;
   try {
     SavePreset("a/b", false);
-  } catch (const Exception& e) {
-    EXPECT_EQ(std::string(e.what()), PresetNameProblem("a/b"));
-  }
+  } catch (const Exception& e) { EXPECT_EQ(std::string(e.what()), PresetNameProblem("a/b")); }
   EXPECT_EQ(PresetNameProblem("Night"), "");
   EXPECT_EQ(PresetNameProblem("my/pre\\set.."),
             "\"my/pre\\set..\" cannot be used as a preset name.\r\n\r\nA preset name must not be empty, must not "
@@ -269,9 +265,7 @@ TEST_F(PresetTest, OnlyAFileThatIsAPresetIsLoadedOrImported) {
     try {
       ImportPreset(file);
       ADD_FAILURE() << "imported: " << text.substr(0, 40);
-    } catch (const Exception& e) {
-      EXPECT_EQ(std::string(e.what()), "\"" + file + "\" is not a preset file.");
-    }
+    } catch (const Exception& e) { EXPECT_EQ(std::string(e.what()), "\"" + file + "\" is not a preset file."); }
     EXPECT_FALSE(FileExists(GetPresetFileName("Other")));
     WritePresetText("Listed", text);
     EXPECT_THROW(LoadPreset("Listed"), Exception) << text.substr(0, 40);
@@ -280,8 +274,7 @@ TEST_F(PresetTest, OnlyAFileThatIsAPresetIsLoadedOrImported) {
     EXPECT_EQ(CurrentPresetName, "Before");
   }
 
-  const std::string presets[] = {"[General]\r\nLogic=0\r\n",
-                                 "\xEF\xBB\xBF[general]\nlogic=abc\n",
+  const std::string presets[] = {"[General]\r\nLogic=0\r\n", "\xEF\xBB\xBF[general]\nlogic=abc\n",
                                  "[Event1]\r\nID=NoSuchType\r\nConfig=X=1;\r\n",
                                  "; notes\r\n[action7]\r\nid=FakeAction\r\n"};
   for (const std::string& text : presets) {

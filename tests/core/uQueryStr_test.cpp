@@ -80,17 +80,18 @@ TEST(QueryStr, EmptyKeysAndBadEscapesRaiseWithTheirMessages) {
     const char* text;
     const char* message;
   };
-  for (const Case& c : {Case{"=5;", "Trying to set an empty key"}, {" \t=5;", "Trying to set an empty key"},
-                        {"K=%4;", "Incorrectly escaped string: %4"}, {"K=%3b;", "Invalid Hex: 3b"},
-                        {"K=%zz;", "Invalid Hex: zz"}, {"%4=%zz;", "Invalid Hex: zz"},
+  for (const Case& c : {Case{"=5;", "Trying to set an empty key"},
+                        {" \t=5;", "Trying to set an empty key"},
+                        {"K=%4;", "Incorrectly escaped string: %4"},
+                        {"K=%3b;", "Invalid Hex: 3b"},
+                        {"K=%zz;", "Invalid Hex: zz"},
+                        {"%4=%zz;", "Invalid Hex: zz"},
                         {"%4=x;", "Incorrectly escaped string: %4"}}) {
     TQueryStr q;
     try {
       q.Parse(c.text);
       ADD_FAILURE() << c.text << " parsed";
-    } catch (const Exception& e) {
-      EXPECT_EQ(e.Message(), c.message) << c.text;
-    }
+    } catch (const Exception& e) { EXPECT_EQ(e.Message(), c.message) << c.text; }
   }
   TQueryStr q;
   EXPECT_THROW(q.SetStr("  ", "x"), EQueryStr);
@@ -109,9 +110,7 @@ TEST(QueryStr, InvalidHexIsThePlainExceptionNotEQueryStr) {
   TQueryStr q;
   try {
     q.Parse("K=%zz;");
-  } catch (const EQueryStr&) {
-    FAIL() << "EQueryStr";
-  } catch (const Exception&) {
+  } catch (const EQueryStr&) { FAIL() << "EQueryStr"; } catch (const Exception&) {
   }
 }
 

@@ -44,8 +44,8 @@ inline int Run(bool closeDestroys) {
   windowClass.hInstance = GetModuleHandleW(nullptr);
   windowClass.lpszClassName = L"ZentrioTestWindow";
   if (!RegisterClassW(&windowClass)) return 101;
-  HWND window = CreateWindowExW(0, windowClass.lpszClassName, title, WS_OVERLAPPEDWINDOW, 10, 10, 300, 120,
-                                nullptr, nullptr, windowClass.hInstance, nullptr);
+  HWND window = CreateWindowExW(0, windowClass.lpszClassName, title, WS_OVERLAPPEDWINDOW, 10, 10, 300, 120, nullptr,
+                                nullptr, windowClass.hInstance, nullptr);
   if (!window) return 102;
   if (!hidden) ShowWindow(window, SW_SHOWNOACTIVATE);
   // Not one message is handled, so whoever asks the window anything waits in vain.

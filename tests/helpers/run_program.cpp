@@ -45,8 +45,7 @@ int main() {
   WideCharToMultiByte(CP_UTF8, 0, title, -1, utf8, sizeof utf8, nullptr, nullptr);
   std::printf("main window: %s\n", utf8);
   std::fflush(stdout);
-  for (int i = 0; count == 3 && i < 600 && GetFileAttributesW(arguments[2]) == INVALID_FILE_ATTRIBUTES; ++i)
-    Sleep(100);
+  for (int i = 0; count == 3 && i < 600 && GetFileAttributesW(arguments[2]) == INVALID_FILE_ATTRIBUTES; ++i) Sleep(100);
   PostMessageW(window, WM_CLOSE, 0, 0);
   DWORD code = 102;
   if (WaitForSingleObject(process.hProcess, 30000) == WAIT_OBJECT_0) GetExitCodeProcess(process.hProcess, &code);

@@ -28,17 +28,31 @@ protected:
     for (const auto& call : Power.Calls) {
       std::string force = (call.Options & soForce) || call.Force ? " forced" : "";
       switch (call.Operation) {
-        case TFakeSystemPower::TOperation::Shutdown: journal.push_back("shutdown " + std::to_string(call.Kind) + force); break;
-        case TFakeSystemPower::TOperation::Suspend: journal.push_back(call.Hibernate ? "hibernate" + force : "sleep" + force); break;
-        case TFakeSystemPower::TOperation::Lock: journal.push_back("lock"); break;
+        case TFakeSystemPower::TOperation::Shutdown:
+          journal.push_back("shutdown " + std::to_string(call.Kind) + force);
+          break;
+        case TFakeSystemPower::TOperation::Suspend:
+          journal.push_back(call.Hibernate ? "hibernate" + force : "sleep" + force);
+          break;
+        case TFakeSystemPower::TOperation::Lock:
+          journal.push_back("lock");
+          break;
       }
     }
     for (const auto& call : Display.Calls) {
       switch (call.Operation) {
-        case TFakeDisplayPower::TOperation::MonitorOff: journal.push_back("monitor off"); break;
-        case TFakeDisplayPower::TOperation::MonitorOn: journal.push_back("monitor on"); break;
-        case TFakeDisplayPower::TOperation::ScreenSaver: journal.push_back("screen saver"); break;
-        case TFakeDisplayPower::TOperation::RunFile: journal.push_back("screen saver " + call.FileName); break;
+        case TFakeDisplayPower::TOperation::MonitorOff:
+          journal.push_back("monitor off");
+          break;
+        case TFakeDisplayPower::TOperation::MonitorOn:
+          journal.push_back("monitor on");
+          break;
+        case TFakeDisplayPower::TOperation::ScreenSaver:
+          journal.push_back("screen saver");
+          break;
+        case TFakeDisplayPower::TOperation::RunFile:
+          journal.push_back("screen saver " + call.FileName);
+          break;
       }
     }
     for (bool mute : Mute.Calls) journal.push_back(mute ? "mute" : "unmute");

@@ -29,9 +29,18 @@ std::string DecodedTime(TDateTime value) {
 }
 
 TEST(DateUtils, LeapYearsAndMonthLengths) {
-  struct Case { int year; bool leap; };
-  for (const Case& c : {Case{1, false}, {4, true}, {1600, true}, {1900, false}, {2000, true}, {2023, false},
-                        {2024, true}, {2100, false}}) {
+  struct Case {
+    int year;
+    bool leap;
+  };
+  for (const Case& c : {Case{1, false},
+                        {4, true},
+                        {1600, true},
+                        {1900, false},
+                        {2000, true},
+                        {2023, false},
+                        {2024, true},
+                        {2100, false}}) {
     EXPECT_EQ(IsLeapYear(c.year), c.leap) << c.year;
   }
   EXPECT_EQ(DaysInAMonth(2024, 2), 29);
@@ -43,10 +52,19 @@ TEST(DateUtils, LeapYearsAndMonthLengths) {
 }
 
 TEST(DateUtils, KnownDaysAndWeekDays) {
-  struct Case { TDate date; int serial; int weekDay; };
-  for (const Case& c : {Case{{1899, 12, 30}, 0, 6}, {{1899, 12, 24}, -6, 7}, {{1, 1, 1}, -693593, 1},
-                        {{1600, 2, 29}, -109512, 2}, {{1900, 3, 1}, 61, 4}, {{2000, 1, 1}, 36526, 6},
-                        {{2024, 1, 5}, 45296, 5}, {{9999, 12, 31}, 2958465, 5}}) {
+  struct Case {
+    TDate date;
+    int serial;
+    int weekDay;
+  };
+  for (const Case& c : {Case{{1899, 12, 30}, 0, 6},
+                        {{1899, 12, 24}, -6, 7},
+                        {{1, 1, 1}, -693593, 1},
+                        {{1600, 2, 29}, -109512, 2},
+                        {{1900, 3, 1}, 61, 4},
+                        {{2000, 1, 1}, 36526, 6},
+                        {{2024, 1, 5}, 45296, 5},
+                        {{9999, 12, 31}, 2958465, 5}}) {
     SCOPED_TRACE(Format("%d-%d-%d", {c.date.Year, c.date.Month, c.date.Day}));
     EXPECT_EQ(EncodeDate(c.date.Year, c.date.Month, c.date.Day), c.serial);
     TDate back = Decoded(At(c.serial, 0.75));
@@ -76,9 +94,18 @@ TEST(DateUtils, EveryDayFromYearOneTo9999FollowsThePreviousOne) {
 }
 
 TEST(DateUtils, InvalidDatesAreRejected) {
-  struct Case { int year, month, day; };
-  for (const Case& c : {Case{0, 1, 1}, {10000, 1, 1}, {2024, 0, 1}, {2024, 13, 1}, {2024, 1, 0}, {2024, 1, 32},
-                        {2023, 2, 29}, {1900, 2, 29}, {2024, 4, 31}}) {
+  struct Case {
+    int year, month, day;
+  };
+  for (const Case& c : {Case{0, 1, 1},
+                        {10000, 1, 1},
+                        {2024, 0, 1},
+                        {2024, 13, 1},
+                        {2024, 1, 0},
+                        {2024, 1, 32},
+                        {2023, 2, 29},
+                        {1900, 2, 29},
+                        {2024, 4, 31}}) {
     TDateTime date = 7;
     EXPECT_FALSE(TryEncodeDate(c.year, c.month, c.day, date)) << c.year << "-" << c.month << "-" << c.day;
     EXPECT_EQ(date, 7);
@@ -97,7 +124,8 @@ TEST(DateUtils, TimesOfDay) {
   // A negative value is a day before 30 December 1899 with its fraction as the time of day.
   EXPECT_EQ(DecodedTime(-1.25), "6:00:00.000");
   EXPECT_EQ(Decoded(-1.25).Day, 29);
-  for (auto [h, m, s, ms] : {std::array{24, 0, 0, 0}, {12, 60, 0, 0}, {12, 0, 60, 0}, {12, 0, 0, 1000}, {-1, 0, 0, 0}}) {
+  for (auto [h, m, s, ms] :
+       {std::array{24, 0, 0, 0}, {12, 60, 0, 0}, {12, 0, 60, 0}, {12, 0, 0, 1000}, {-1, 0, 0, 0}}) {
     TDateTime time = 3;
     EXPECT_FALSE(TryEncodeTime(h, m, s, ms, time)) << h << ":" << m << ":" << s << "." << ms;
     EXPECT_EQ(time, 3);

@@ -45,8 +45,8 @@ TEST(IniFiles, NamesThatWouldNotReadBackCannotBeWritten) {
     const char* section;
     const char* key;
   } refused[] = {
-      {"a]", "K"},  {"[a]", "K"}, {" a", "K"},   {"a\t", "K"},  {"S", "k=x"}, {"S", ";k"}, {"S", "#k"},
-      {"S", "[k"}, {"S", " k"},  {"S", "k\t"}, {"S\r", "K"}, {"S", "="},
+      {"a]", "K"}, {"[a]", "K"}, {" a", "K"}, {"a\t", "K"}, {"S", "k=x"}, {"S", ";k"},
+      {"S", "#k"}, {"S", "[k"},  {"S", " k"}, {"S", "k\t"}, {"S\r", "K"}, {"S", "="},
   };
   for (const auto& c : refused) {
     TMemIniFile ini;

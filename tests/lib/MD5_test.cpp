@@ -5,7 +5,10 @@
 namespace {
 
 TEST(MD5, TestSuiteOfTheStandard) {
-  struct Case { std::string input; const char* digest; };
+  struct Case {
+    std::string input;
+    const char* digest;
+  };
   for (const Case& c : {
            Case{"", "d41d8cd98f00b204e9800998ecf8427e"},
            {"a", "0cc175b9c0f1b6a831c399e269772661"},
@@ -22,10 +25,16 @@ TEST(MD5, TestSuiteOfTheStandard) {
 
 TEST(MD5, LengthsAroundTheBlockPadding) {
   // The length field needs a second padding block from 56 bytes on.
-  struct Case { size_t length; const char* digest; };
-  for (const Case& c : {Case{55, "ef1772b6dff9a122358552954ad0df65"}, {56, "3b0c8ac703f828b04c6c197006d17218"},
-                        {63, "b06521f39153d618550606be297466d5"}, {64, "014842d480b571495a4a0363793f7367"},
-                        {65, "c743a45e0d2e6a95cb859adae0248435"}, {1000, "cabe45dcc9ae5b66ba86600cca6b8ba8"}}) {
+  struct Case {
+    size_t length;
+    const char* digest;
+  };
+  for (const Case& c : {Case{55, "ef1772b6dff9a122358552954ad0df65"},
+                        {56, "3b0c8ac703f828b04c6c197006d17218"},
+                        {63, "b06521f39153d618550606be297466d5"},
+                        {64, "014842d480b571495a4a0363793f7367"},
+                        {65, "c743a45e0d2e6a95cb859adae0248435"},
+                        {1000, "cabe45dcc9ae5b66ba86600cca6b8ba8"}}) {
     EXPECT_EQ(MD5Print(MD5String(std::string(c.length, 'a'))), c.digest) << c.length;
   }
 }

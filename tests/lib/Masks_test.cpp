@@ -46,8 +46,8 @@ TEST(Masks, LetterCaseIsIgnored) {
   ExpectCases({
       {"UNTITLED - NOTEPAD", "*notepad", true},
       {"untitled", "UNTITLED", true},
-      {"\xC3\x84rger", "\xC3\xA4rger", true},        // "Ärger" against "ärger"
-      {"\xC3\x97", "\xC3\xB7", false},                // the multiplication and division signs stay apart
+      {"\xC3\x84rger", "\xC3\xA4rger", true},  // "Ärger" against "ärger"
+      {"\xC3\x97", "\xC3\xB7", false},         // the multiplication and division signs stay apart
       {"Q", "[a-z]", true},
       {"q", "[A-Z]", true},
       {"q", "[!A-Z]", false},
@@ -65,19 +65,19 @@ TEST(Masks, SetsRangesAndNegation) {
       {"c", "[a-cx-z]", true},
       {"y", "[a-cx-z]", true},
       {"m", "[a-cx-z]", false},
-      {"b", "[c-a]", true},   // a range given backwards holds the same characters
-      {"-", "[a-]", true},    // "-" at an end is a character of its own
+      {"b", "[c-a]", true},  // a range given backwards holds the same characters
+      {"-", "[a-]", true},   // "-" at an end is a character of its own
       {"-", "[-a]", true},
       {"b", "[a-]", false},
-      {"!", "[x!]", true},    // "!" only negates in front
+      {"!", "[x!]", true},  // "!" only negates in front
       {"a", "[]", false},
       {"a", "[!]", true},
       {"", "[!]", false},
       {"ab]", "[ab]]", false},  // the set ends at the first "]"
       {"b]", "[ab]]", true},
-      {"*", "[*]", true},       // inside a set "*" and "?" are plain characters
+      {"*", "[*]", true},  // inside a set "*" and "?" are plain characters
       {"x", "[*]", false},
-      {"[ab", "[ab", true},     // a "[" without "]" is a plain character
+      {"[ab", "[ab", true},  // a "[" without "]" is a plain character
       {"a", "[ab", false},
       {"[x] end", "[[]x] *", true},
       {"File [1].txt", "File [[]1].txt", true},
@@ -94,12 +94,14 @@ TEST(Masks, NoEscapeCharacter) {
 
 TEST(Masks, QuestionMarkTakesOneCharacterNotOneByte) {
   ExpectCases({
-      {"\xC3\xA9t\xC3\xA9", "?t?", true},                       // "été"
+      {"\xC3\xA9t\xC3\xA9", "?t?", true},  // "été"
       {"\xC3\xA9t\xC3\xA9", "??t??", false},
-      {"\xF0\x9F\x98\x80!", "?!", true},                        // an emoji outside the BMP
-      {"\xE2\x82\xAC", "[\xE2\x82\xAC$]", true},                // a set of the euro and the dollar sign
+      {"\xF0\x9F\x98\x80!", "?!", true},          // an emoji outside the BMP
+      {"\xE2\x82\xAC", "[\xE2\x82\xAC$]", true},  // a set of the euro and the dollar sign
       {"\xE2\x82\xAC", "[!\xE2\x82\xAC]", false},
-      {"a\xFF" "b", "a?b", true},                                // a malformed byte is one character
+      {"a\xFF"
+       "b",
+       "a?b", true},  // a malformed byte is one character
   });
 }
 

@@ -80,7 +80,8 @@ TEST(POFile, ReadsCatalogsAsGettextWritesThem) {
 }
 
 TEST(POFile, BomCrLfAndLoadingFromAFile) {
-  std::string text = "\xEF\xBB\xBFmsgid \"\"\r\nmsgstr \"Language: ar\\n\"\r\n\r\nmsgid \"Yes\"\r\nmsgstr \"\xD9\x86\xD8\xB9\xD9\x85\"\r\n";
+  std::string text =
+      "\xEF\xBB\xBFmsgid \"\"\r\nmsgstr \"Language: ar\\n\"\r\n\r\nmsgid \"Yes\"\r\nmsgstr \"\xD9\x86\xD8\xB9\xD9\x85\"\r\n";
   TTempFolder folder;
   std::string path = folder / "x.ar.po";
   WriteFileAtomically(path, text);
@@ -99,31 +100,38 @@ TEST(POFile, BomCrLfAndLoadingFromAFile) {
 TEST(POFile, ReadsWhatMsgmergeWrites) {
   TTempFolder folder;
   const std::string longText = "A long text that is certainly wider than the width msgmerge wraps its lines at";
-  const std::string longHebrew = "\xD7\x98\xD7\xA7\xD7\xA1\xD7\x98 \xD7\x90\xD7\xA8\xD7\x95\xD7\x9A \xD7\x9E\xD7\x90\xD7\x95\xD7\x93 "
-                                 "\xD7\xA9\xD7\x9E\xD7\xAA\xD7\xA4\xD7\xA8\xD7\xA1 \xD7\xA2\xD7\x9C \xD7\x9B\xD7\x9E\xD7\x94 "
-                                 "\xD7\xA9\xD7\x95\xD7\xA8\xD7\x95\xD7\xAA \xD7\x91\xD7\xA7\xD7\x95\xD7\x91\xD7\xA5";
+  const std::string longHebrew =
+      "\xD7\x98\xD7\xA7\xD7\xA1\xD7\x98 \xD7\x90\xD7\xA8\xD7\x95\xD7\x9A \xD7\x9E\xD7\x90\xD7\x95\xD7\x93 "
+      "\xD7\xA9\xD7\x9E\xD7\xAA\xD7\xA4\xD7\xA8\xD7\xA1 \xD7\xA2\xD7\x9C \xD7\x9B\xD7\x9E\xD7\x94 "
+      "\xD7\xA9\xD7\x95\xD7\xA8\xD7\x95\xD7\xAA \xD7\x91\xD7\xA7\xD7\x95\xD7\x91\xD7\xA5";
   const std::string shalom = "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D";
   const std::string header =
       "msgid \"\"\nmsgstr \"\"\n\"Language: he\\n\"\n\"MIME-Version: 1.0\\n\"\n"
       "\"Content-Type: text/plain; charset=UTF-8\\n\"\n\"Content-Transfer-Encoding: 8bit\\n\"\n"
       "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\n";
-  WriteFileAtomically(folder / "old.po",
-                      header +
-                          "msgctxt \"unit.sgreeting\"\nmsgid \"Hello\"\nmsgstr \"" + shalom + "\"\n\n"
-                          "msgctxt \"TFORM_MAIN.CAPTION\"\nmsgid \"Main window\"\nmsgstr \"\xD7\x97\xD7\x9C\xD7\x95\xD7\x9F\"\n\n"
-                          "msgctxt \"unit.slong\"\nmsgid \"" + longText + "\"\nmsgstr \"" + longHebrew + "\"\n\n"
-                          "msgctxt \"unit.sfiles\"\nmsgid \"%d file\"\nmsgid_plural \"%d files\"\n"
-                          "msgstr[0] \"%d \xD7\xA7\xD7\x95\xD7\x91\xD7\xA5\"\nmsgstr[1] \"%d \xD7\xA7\xD7\x91\xD7\xA6\xD7\x99\xD7\x9D\"\n\n"
-                          "msgctxt \"unit.sremoved\"\nmsgid \"Removed\"\nmsgstr \"\xD7\x94\xD7\x95\xD7\xA1\xD7\xA8\"\n");
-  WriteFileAtomically(folder / "new.pot",
-                      header +
-                          "msgctxt \"unit.sgreeting\"\nmsgid \"Hello\"\nmsgstr \"\"\n\n"
-                          "msgctxt \"TFORM_MAIN.CAPTION\"\nmsgid \"Main windows\"\nmsgstr \"\"\n\n"
-                          "msgctxt \"unit.slong\"\nmsgid \"" + longText + "\"\nmsgstr \"\"\n\n"
-                          "msgctxt \"unit.sfiles\"\nmsgid \"%d file\"\nmsgid_plural \"%d files\"\nmsgstr[0] \"\"\nmsgstr[1] \"\"\n\n"
-                          "msgctxt \"unit.snew\"\nmsgid \"New\"\nmsgstr \"\"\n");
-  std::string command = "msgmerge --quiet --previous --width=40 -o '" + folder / "merged.po" + "' '" + folder / "old.po" +
-                        "' '" + folder / "new.pot" + "'";
+  WriteFileAtomically(
+      folder / "old.po",
+      header + "msgctxt \"unit.sgreeting\"\nmsgid \"Hello\"\nmsgstr \"" + shalom +
+          "\"\n\n"
+          "msgctxt \"TFORM_MAIN.CAPTION\"\nmsgid \"Main window\"\nmsgstr \"\xD7\x97\xD7\x9C\xD7\x95\xD7\x9F\"\n\n"
+          "msgctxt \"unit.slong\"\nmsgid \"" +
+          longText + "\"\nmsgstr \"" + longHebrew +
+          "\"\n\n"
+          "msgctxt \"unit.sfiles\"\nmsgid \"%d file\"\nmsgid_plural \"%d files\"\n"
+          "msgstr[0] \"%d \xD7\xA7\xD7\x95\xD7\x91\xD7\xA5\"\nmsgstr[1] \"%d \xD7\xA7\xD7\x91\xD7\xA6\xD7\x99\xD7\x9D\"\n\n"
+          "msgctxt \"unit.sremoved\"\nmsgid \"Removed\"\nmsgstr \"\xD7\x94\xD7\x95\xD7\xA1\xD7\xA8\"\n");
+  WriteFileAtomically(
+      folder / "new.pot",
+      header +
+          "msgctxt \"unit.sgreeting\"\nmsgid \"Hello\"\nmsgstr \"\"\n\n"
+          "msgctxt \"TFORM_MAIN.CAPTION\"\nmsgid \"Main windows\"\nmsgstr \"\"\n\n"
+          "msgctxt \"unit.slong\"\nmsgid \"" +
+          longText +
+          "\"\nmsgstr \"\"\n\n"
+          "msgctxt \"unit.sfiles\"\nmsgid \"%d file\"\nmsgid_plural \"%d files\"\nmsgstr[0] \"\"\nmsgstr[1] \"\"\n\n"
+          "msgctxt \"unit.snew\"\nmsgid \"New\"\nmsgstr \"\"\n");
+  std::string command = "msgmerge --quiet --previous --width=40 -o '" + folder / "merged.po" + "' '" +
+                        folder / "old.po" + "' '" + folder / "new.pot" + "'";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   std::string merged = ReadFileToString(folder / "merged.po");
   // What the cases below rest on: msgmerge wrote each of the forms.
@@ -136,8 +144,7 @@ TEST(POFile, ReadsWhatMsgmergeWrites) {
   EXPECT_EQ(po.Translate("unit.sgreeting", "Hello"), shalom);
   EXPECT_EQ(po.Translate("unit.slong", longText), longHebrew);
   EXPECT_EQ(po.TranslatePlural("unit.sfiles", "%d file", "%d files", 1), "%d \xD7\xA7\xD7\x95\xD7\x91\xD7\xA5");
-  EXPECT_EQ(po.TranslatePlural("unit.sfiles", "%d file", "%d files", 3),
-            "%d \xD7\xA7\xD7\x91\xD7\xA6\xD7\x99\xD7\x9D");
+  EXPECT_EQ(po.TranslatePlural("unit.sfiles", "%d file", "%d files", 3), "%d \xD7\xA7\xD7\x91\xD7\xA6\xD7\x99\xD7\x9D");
   EXPECT_EQ(po.Translate("TFORM_MAIN.CAPTION", "Main windows"), "");  // fuzzy
   EXPECT_EQ(po.Translate("unit.sremoved", "Removed"), "");            // obsolete
   EXPECT_EQ(po.Translate("unit.snew", "New"), "");                    // untranslated
@@ -191,11 +198,21 @@ TEST(PluralForms, AnIndexAtTheCountGivesTheFirstForm) {
 TEST(PluralForms, MalformedRulesAreRefused) {
   std::string deep = "nplurals=2; plural=" + std::string(200, '(') + "n" + std::string(200, ')') + ";";
   std::string nots = "nplurals=2; plural=" + std::string(500, '!') + "n;";
-  const std::string rules[] = {
-      "plural=n!=1;", "nplurals=2;", "nplurals=0; plural=0;", "nplurals=x; plural=0;", "nplurals=2; plural=;",
-      "nplurals=2; plural=n !;", "nplurals=2; plural=(n;", "nplurals=2; plural=n ? 1;", "nplurals=2; plural=m;",
-      "nplurals=2; plural=99999999999999999999999;", "nplurals=2; plural=n = 1;", "nplurals=2; plural=n 1;",
-      deep, nots, "nplurals=2; plural=" + std::string(2000, 'n') + ";"};
+  const std::string rules[] = {"plural=n!=1;",
+                               "nplurals=2;",
+                               "nplurals=0; plural=0;",
+                               "nplurals=x; plural=0;",
+                               "nplurals=2; plural=;",
+                               "nplurals=2; plural=n !;",
+                               "nplurals=2; plural=(n;",
+                               "nplurals=2; plural=n ? 1;",
+                               "nplurals=2; plural=m;",
+                               "nplurals=2; plural=99999999999999999999999;",
+                               "nplurals=2; plural=n = 1;",
+                               "nplurals=2; plural=n 1;",
+                               deep,
+                               nots,
+                               "nplurals=2; plural=" + std::string(2000, 'n') + ";"};
   for (const std::string& rule : rules) EXPECT_THROW(TPluralForms::Parse(rule), EPOFileError) << rule;
 }
 
@@ -237,9 +254,7 @@ TEST(POFile, BrokenCatalogsGiveClearErrors) {
     try {
       TPOFile::FromText(c.Text);
       ADD_FAILURE() << "accepted: " << c.Text;
-    } catch (const EPOFileError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.Message), std::string::npos) << e.what();
-    }
+    } catch (const EPOFileError& e) { EXPECT_NE(std::string(e.what()).find(c.Message), std::string::npos) << e.what(); }
   }
 }
 
@@ -249,8 +264,7 @@ TEST(POFile, DamagedCatalogsNeverCrash) {
   for (size_t cut = 0; cut <= text.size(); ++cut) {
     try {
       TPOFile::FromText(std::string_view(text).substr(0, cut));
-    } catch (const EPOFileError&) {
-    }
+    } catch (const EPOFileError&) {}
   }
   const char replacements[] = {'"', '\\', '\n', '#', '[', '\0', '\xFF'};
   for (size_t i = 0; i < text.size(); i += 3)
@@ -259,8 +273,7 @@ TEST(POFile, DamagedCatalogsNeverCrash) {
       damaged[i] = r;
       try {
         TPOFile::FromText(damaged);
-      } catch (const EPOFileError&) {
-      }
+      } catch (const EPOFileError&) {}
     }
 }
 

@@ -39,22 +39,33 @@ TEST(Format, WidthAndPrecisionAreBounded) {
   struct {
     const char* format;
     TFormatArg arg;  // one that fits the directive, so that only the number is at fault
-  } cases[] = {{"%2147483647X", 1}, {"%.2147483646f", 2.5}, {"%4097d", 1},  {"%.4097f", 2.5}, {"%.4097s", "a"},
-               {"%.4097d", 1},       {"%-4097s", "a"},         {"%04097u", 1u}, {"%4097:s", "a"}};
+  } cases[] = {{"%2147483647X", 1}, {"%.2147483646f", 2.5}, {"%4097d", 1},   {"%.4097f", 2.5}, {"%.4097s", "a"},
+               {"%.4097d", 1},      {"%-4097s", "a"},       {"%04097u", 1u}, {"%4097:s", "a"}};
   for (const auto& c : cases) EXPECT_THROW(Format(c.format, {c.arg}), EConvertError) << c.format;
   EXPECT_THROW(Format("%1:.2147483646f", {1, 2.5}), EConvertError);
 }
 
 TEST(StrToInt, DecimalWithOptionalSignOnly) {
-  struct Case { const char* text; bool ok; int32_t value; };
-  for (const Case& c : {Case{"0", true, 0}, {"-5", true, -5}, {"+12", true, 12}, {"2147483647", true, 2147483647},
-                        {"-2147483648", true, INT32_MIN}, {"2147483648", false, 0}, {"", false, 0}, {"-", false, 0},
-                        {" 1", false, 0}, {"1a", false, 0}, {"0x10", false, 0}, {"$10", false, 0}}) {
+  struct Case {
+    const char* text;
+    bool ok;
+    int32_t value;
+  };
+  for (const Case& c : {Case{"0", true, 0},
+                        {"-5", true, -5},
+                        {"+12", true, 12},
+                        {"2147483647", true, 2147483647},
+                        {"-2147483648", true, INT32_MIN},
+                        {"2147483648", false, 0},
+                        {"", false, 0},
+                        {"-", false, 0},
+                        {" 1", false, 0},
+                        {"1a", false, 0},
+                        {"0x10", false, 0},
+                        {"$10", false, 0}}) {
     int32_t value = 0;
     EXPECT_EQ(TryStrToInt(c.text, value), c.ok) << c.text;
-    if (c.ok) {
-      EXPECT_EQ(value, c.value) << c.text;
-    }
+    if (c.ok) { EXPECT_EQ(value, c.value) << c.text; }
   }
   EXPECT_EQ(StrToInt64Def("-9223372036854775808", 1), INT64_MIN);
   EXPECT_EQ(StrToInt64Def("9223372036854775808", 1), 1);

@@ -12,9 +12,12 @@ TEST(Utf8, RoundTripThroughUtf16IncludingSurrogatePairs) {
 }
 
 TEST(Utf8, MalformedInputBecomesReplacementCharacters) {
-  EXPECT_EQ(Utf8ToUtf16("a\xFF" "b"), u"a\uFFFD" "b");
-  EXPECT_EQ(Utf8ToUtf16("\xC3"), u"\uFFFD");           // cut sequence
-  EXPECT_EQ(Utf8ToUtf16("\xC0\xAF"), u"\uFFFD");       // overlong
+  EXPECT_EQ(Utf8ToUtf16("a\xFF"
+                        "b"),
+            u"a\uFFFD"
+            "b");
+  EXPECT_EQ(Utf8ToUtf16("\xC3"), u"\uFFFD");            // cut sequence
+  EXPECT_EQ(Utf8ToUtf16("\xC0\xAF"), u"\uFFFD");        // overlong
   EXPECT_EQ(Utf16ToUtf8(u"\xD800x"), "\xEF\xBF\xBDx");  // lone surrogate
 }
 

@@ -5,10 +5,29 @@
 
 // Blanks, quotes, backslashes before quotes and at the end, shell-like characters, UTF-8 and
 // texts that look like options. None holds a line break, so that a program can echo them as lines.
-inline const std::vector<std::string> TrickyArguments = {
-    "plain", "", "two words", " leading", "trailing ", "\ttab", "say \"hi\"", "\"", "\"\"", "\\", "\\\\",
-    "C:\\Program Files\\", "C:\\dir\\file.txt", "a\\\"b", "a\\\\\"b", "\\\"", "end\\\\ x\\",
-    "50% of %PATH% & <that> | ^caret", "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC \xE4\xB8\xAD", "/preset", "--exit=4", "--"};
+inline const std::vector<std::string> TrickyArguments = {"plain",
+                                                         "",
+                                                         "two words",
+                                                         " leading",
+                                                         "trailing ",
+                                                         "\ttab",
+                                                         "say \"hi\"",
+                                                         "\"",
+                                                         "\"\"",
+                                                         "\\",
+                                                         "\\\\",
+                                                         "C:\\Program Files\\",
+                                                         "C:\\dir\\file.txt",
+                                                         "a\\\"b",
+                                                         "a\\\\\"b",
+                                                         "\\\"",
+                                                         "end\\\\ x\\",
+                                                         "50% of %PATH% & <that> | ^caret",
+                                                         "Gr\xC3\xBC\xC3\x9F"
+                                                         "e \xE2\x82\xAC \xE4\xB8\xAD",
+                                                         "/preset",
+                                                         "--exit=4",
+                                                         "--"};
 
 // Every text of up to MaxLength characters made of the characters that the quoting rules treat
 // specially, and one that they don't.

@@ -33,27 +33,21 @@ TEST(CircularSeries, RefusesWhatItCannotHoldWithTheListMessages) {
   try {
     series.Add(1);
     ADD_FAILURE();
-  } catch (const EListError& e) {
-    EXPECT_STREQ(e.what(), "List capacity is insufficient");
-  }
+  } catch (const EListError& e) { EXPECT_STREQ(e.what(), "List capacity is insufficient"); }
   EXPECT_EQ(series.Count(), 0);
   series.SetCapacity(3);
   for (double value : {1.0, 2.0, 3.0}) series.Add(value);
   try {
     series.Items(3);
     ADD_FAILURE();
-  } catch (const EListError& e) {
-    EXPECT_STREQ(e.what(), "List index (3) out of bounds");
-  }
+  } catch (const EListError& e) { EXPECT_STREQ(e.what(), "List index (3) out of bounds"); }
   EXPECT_THROW(series.Items(-1), EListError);
   series.SetCapacity(3);  // drops every value
   EXPECT_EQ(series.Count(), 0);
   try {
     series.Average();
     ADD_FAILURE();
-  } catch (const EListError& e) {
-    EXPECT_STREQ(e.what(), "List is empty");
-  }
+  } catch (const EListError& e) { EXPECT_STREQ(e.what(), "List is empty"); }
 }
 
 TEST(CircularSeries, TheMeanIsComputedOnceAfterEachChange) {

@@ -16,13 +16,13 @@ TEST(CpuUsage, UsageBetweenTwoSamplesOfTheSystemTimes) {
     TSystemTimes Current;
     double Usage;
   } cases[] = {
-      {{1000, 5000, 2000}, 0},         // no time between them
-      {{1250, 5500, 2500}, 75},        // idle 250 of 1000
-      {{2000, 6000, 2000}, 0},         // idle all the time
-      {{3000, 6000, 2000}, 0},         // idle beyond kernel plus user
+      {{1000, 5000, 2000}, 0},   // no time between them
+      {{1250, 5500, 2500}, 75},  // idle 250 of 1000
+      {{2000, 6000, 2000}, 0},   // idle all the time
+      {{3000, 6000, 2000}, 0},   // idle beyond kernel plus user
       {{1000, 6000, 3000}, 100},
-      {{900, 6000, 3000}, 0},          // the idle count went back
-      {{1100, 4000, 9000}, 0},         // the kernel count went back
+      {{900, 6000, 3000}, 0},   // the idle count went back
+      {{1100, 4000, 9000}, 0},  // the kernel count went back
       {{1000 + 1, 5000 + 3, 2000}, 100.0 * 2 / 3},
   };
   for (const auto& c : cases) {
@@ -36,8 +36,8 @@ TEST(CpuUsage, UsageBetweenTwoSamplesOfTheSystemTimes) {
 }
 
 TEST(CpuUsage, TheSystemTimesSamplerMeasuresBetweenItsSamples) {
-  std::deque<std::optional<TSystemTimes>> script = {
-      TSystemTimes{0, 100, 100}, TSystemTimes{50, 200, 200}, std::nullopt, TSystemTimes{150, 400, 400}};
+  std::deque<std::optional<TSystemTimes>> script = {TSystemTimes{0, 100, 100}, TSystemTimes{50, 200, 200}, std::nullopt,
+                                                    TSystemTimes{150, 400, 400}};
   TCpuUsageViaSystemTimes sampler([&](TSystemTimes& times) {
     std::optional<TSystemTimes> next = script.front();
     script.pop_front();
@@ -47,9 +47,7 @@ TEST(CpuUsage, TheSystemTimesSamplerMeasuresBetweenItsSamples) {
   try {
     sampler.GetUsage();
     ADD_FAILURE();
-  } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), "[TCpuUsageViaSystemTimes] Not initialized.");
-  }
+  } catch (const Exception& e) { EXPECT_EQ(e.Message(), "[TCpuUsageViaSystemTimes] Not initialized."); }
   EXPECT_FALSE(sampler.Initialized());
   sampler.Initialize();
   EXPECT_TRUE(sampler.Initialized());
@@ -57,9 +55,7 @@ TEST(CpuUsage, TheSystemTimesSamplerMeasuresBetweenItsSamples) {
   try {
     sampler.GetUsage();
     ADD_FAILURE();
-  } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), "[TCpuUsageViaSystemTimes] Failed to collect usage data.");
-  }
+  } catch (const Exception& e) { EXPECT_EQ(e.Message(), "[TCpuUsageViaSystemTimes] Failed to collect usage data."); }
   // The failed sample is skipped: the next one measures from the last good one.
   EXPECT_DOUBLE_EQ(sampler.GetUsage(), 75);  // idle 100 of 400
 
@@ -90,10 +86,10 @@ TEST(CpuUsage, TheLibrarySamplerAveragesTheProcessorsWithoutTheTotalInstance) {
     double Usage;
   } cases[] = {
       {{0.4}, wvWinXP, 40},
-      {{0.3, 0.9}, wvWinXP, 30},             // one processor and "_Total"
-      {{0.2, 0.4, 0.9}, wvWin2000, 30},      // two processors and "_Total"
-      {{0.2, 0.4}, wvWinNT4, 30},            // no "_Total" before Windows 2000
-      {{1.5}, wvWinXP, 100},                 // clamped
+      {{0.3, 0.9}, wvWinXP, 30},         // one processor and "_Total"
+      {{0.2, 0.4, 0.9}, wvWin2000, 30},  // two processors and "_Total"
+      {{0.2, 0.4}, wvWinNT4, 30},        // no "_Total" before Windows 2000
+      {{1.5}, wvWinXP, 100},             // clamped
       {{-0.5}, wvWinXP, 0},
   };
   for (const auto& c : cases) {
@@ -112,9 +108,7 @@ TEST(CpuUsage, OnlyOneLibrarySamplerIsInitializedAtATime) {
   try {
     second.GetUsage();
     ADD_FAILURE();
-  } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), "[TCpuUsageViaLibrary] Not initialized.");
-  }
+  } catch (const Exception& e) { EXPECT_EQ(e.Message(), "[TCpuUsageViaLibrary] Not initialized."); }
   first->Initialize();
   first->Initialize();  // again: a fresh collection, no second instance
   try {

@@ -14,8 +14,8 @@ TEST(DisplayUtils, OnlySwitchingOnFromWindows8OnMovesTheMouseFirst) {
     bool TurnOn;
     TMonitorPowerCall Call;
   } cases[] = {
-      {wvWinXP, true, {false, -1}},  {wvWin7, true, {false, -1}},  {wvWin8, true, {true, -1}},
-      {wvWin81, true, {true, -1}},   {wvWin10, true, {true, -1}},  {wvWinNewer, true, {true, -1}},
+      {wvWinXP, true, {false, -1}},   {wvWin7, true, {false, -1}}, {wvWin8, true, {true, -1}},
+      {wvWin81, true, {true, -1}},    {wvWin10, true, {true, -1}}, {wvWinNewer, true, {true, -1}},
       {wvUnknown, true, {false, -1}}, {wvWin7, false, {false, 2}}, {wvWin10, false, {false, 2}},
   };
   for (const auto& c : cases) {
@@ -30,7 +30,7 @@ TEST(AudioMute, CoreAudioFromVistaOnAndTheMixerBefore) {
     TWindowsVersionNumbers Windows;
     TMuteMethod Method;
   } cases[] = {
-      {{1, 4, 90}, TMuteMethod::Mixer},     {{2, 5, 1}, TMuteMethod::Mixer},      {{2, 5, 2}, TMuteMethod::Mixer},
+      {{1, 4, 90}, TMuteMethod::Mixer},    {{2, 5, 1}, TMuteMethod::Mixer},     {{2, 5, 2}, TMuteMethod::Mixer},
       {{2, 6, 0}, TMuteMethod::CoreAudio}, {{2, 6, 1}, TMuteMethod::CoreAudio}, {{2, 10, 0}, TMuteMethod::CoreAudio},
   };
   for (const auto& c : cases)

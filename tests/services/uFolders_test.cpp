@@ -34,8 +34,8 @@ TEST(Folders, SameDriveIgnoresLetterCase) {
     bool Expected;
   };
   const TCase cases[] = {
-      {"C:\\Users\\", "c:\\Program Files", true}, {"C:", "C:", true},         {"C:\\", "D:\\", false},
-      {"C:\\", "\\\\server\\share", false},       {"C", "C:\\", false},        {"", "", false},
+      {"C:\\Users\\", "c:\\Program Files", true}, {"C:", "C:", true},   {"C:\\", "D:\\", false},
+      {"C:\\", "\\\\server\\share", false},       {"C", "C:\\", false}, {"", "", false},
   };
   for (const TCase& c : cases) EXPECT_EQ(SameDrive(c.A, c.B), c.Expected) << c.A << " " << c.B;
 }

@@ -39,9 +39,7 @@ TEST(IPUtils, InterfacesAreFoundByAddressTextIgnoringCase) {
   for (const auto& [text, index] : cases) {
     uint32_t found = 0;
     EXPECT_EQ(FindInterfaceIndexByMac(text, found), index >= 0) << text;
-    if (index >= 0) {
-      EXPECT_EQ(found, uint32_t(index)) << text;
-    }
+    if (index >= 0) { EXPECT_EQ(found, uint32_t(index)) << text; }
   }
   EXPECT_EQ(GetInterfaceIPAddress(9), "192.168.1.20");  // the first of two
   EXPECT_EQ(GetInterfaceIPAddress(4), "127.0.0.1");

@@ -94,12 +94,9 @@ TEST(ImageEncoding, PicturesOfNoSizeOrWithTheWrongNumberOfBytesAreRefused) {
   TRgbImage wrongBytes = Picture(4, 4);
   wrongBytes.Pixels.pop_back();
   const TRgbImage cases[] = {
-      {0, 5, {}},
-      {5, 0, {}},
-      {-1, 5, {}},
-      {65536, 1, std::vector<uint8_t>(65536 * 3)},
-      wrongBytes,
-      {2, 2, std::vector<uint8_t>(13)},
+      {0, 5, {}},  {5, 0, {}},
+      {-1, 5, {}}, {65536, 1, std::vector<uint8_t>(65536 * 3)},
+      wrongBytes,  {2, 2, std::vector<uint8_t>(13)},
   };
   for (const TRgbImage& image : cases) {
     std::string stream = "kept";

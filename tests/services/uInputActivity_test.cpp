@@ -36,15 +36,15 @@ TEST(LastInputEngine, CountsFromTheLaterOfTheLastInputAndTheCreation) {
 TEST(LastInputEngine, TheWrapOfThe32BitTickGivesNoHugeIdleTime) {
   // The 32-bit counter wraps between the input and the reading, or between creation and input.
   const struct {
-    uint64_t Start;        // the tick count at creation
-    int64_t InputAfter;    // ms after creation
-    uint64_t ReadAfter;    // ms after creation
+    uint64_t Start;      // the tick count at creation
+    int64_t InputAfter;  // ms after creation
+    uint64_t ReadAfter;  // ms after creation
     uint32_t Idle;
   } cases[] = {
-      {kWrap - 5'000, 1'000, 9'000, 8},   // input before the wrap, reading after it
-      {kWrap - 5'000, 6'000, 9'000, 3},   // input after the wrap
-      {kWrap - 500, -1, 3'000, 3},        // the last input before creation, reading after the wrap
-      {2 * kWrap - 10, 0, 60'000, 60},    // the second wrap
+      {kWrap - 5'000, 1'000, 9'000, 8},                // input before the wrap, reading after it
+      {kWrap - 5'000, 6'000, 9'000, 3},                // input after the wrap
+      {kWrap - 500, -1, 3'000, 3},                     // the last input before creation, reading after the wrap
+      {2 * kWrap - 10, 0, 60'000, 60},                 // the second wrap
       {kWrap + 50 * 86'400'000ull, -1, 120'000, 120},  // fifty days after a wrap
   };
   for (const auto& c : cases) {
@@ -145,9 +145,7 @@ TEST(LowLevelHookEngine, ASecondHookEngineIsRefusedAndLeavesTheFirstOnesHooks) {
   try {
     TTimerInactivity second(TUserActivityEngine::uaeLowLevelHook);
     ADD_FAILURE() << "no error";
-  } catch (const Exception& e) {
-    EXPECT_STREQ(e.what(), "Another input monitor is active.");
-  }
+  } catch (const Exception& e) { EXPECT_STREQ(e.what(), "Another input monitor is active."); }
   EXPECT_TRUE(input.HooksInstalled);
   EXPECT_EQ(input.Installs, 1);
   loop.Advance(3'000);
@@ -198,9 +196,7 @@ TEST(InjectionHookEngine, AMissingLibraryFailsTheCreation) {
   try {
     TTimerInactivity inactivity(TUserActivityEngine::uaeInjectionHook);
     ADD_FAILURE() << "no error";
-  } catch (const Exception& e) {
-    EXPECT_STREQ(e.what(), "Failed to load INACTIVITY.DLL. File might be missing");
-  }
+  } catch (const Exception& e) { EXPECT_STREQ(e.what(), "Failed to load INACTIVITY.DLL. File might be missing"); }
   EXPECT_EQ(input.LibraryWatchers, 0);
 }
 

@@ -13,10 +13,18 @@ namespace {
 TEST(MiscUtils, PasswordHash) {
   EXPECT_EQ(GetMD5Hex(""), "D41D8CD98F00B204E9800998ECF8427E");
   EXPECT_EQ(GetMD5Hex("secret"), "5EBE2294ECD0E0F08EAB7690D2A6EE69");
-  EXPECT_EQ(GetMD5Hex("Gr\xC3\xBC\xC3\x9F" "e"), "49C5F675B49037B6044B803AC9D1A6D7");  // the UTF-8 bytes
+  EXPECT_EQ(GetMD5Hex("Gr\xC3\xBC\xC3\x9F"
+                      "e"),
+            "49C5F675B49037B6044B803AC9D1A6D7");  // the UTF-8 bytes
 
-  struct Case { const char* text; const char* stored; bool matches; };
-  for (const Case& c : {Case{"", "", true}, {"secret", "", false}, {" ", "", false},
+  struct Case {
+    const char* text;
+    const char* stored;
+    bool matches;
+  };
+  for (const Case& c : {Case{"", "", true},
+                        {"secret", "", false},
+                        {" ", "", false},
                         {"secret", "5EBE2294ECD0E0F08EAB7690D2A6EE69", true},
                         {"secret", "5ebe2294ecd0e0f08eab7690d2a6ee69", true},
                         {"Secret", "5EBE2294ECD0E0F08EAB7690D2A6EE69", false},
@@ -31,18 +39,33 @@ TEST(MiscUtils, IntegerListText) {
   EXPECT_EQ(IntegerArrayToText({}), "");
   EXPECT_EQ(IntegerArrayToText({INT32_MAX, INT32_MIN}), "2147483647|-2147483648|");
 
-  struct Case { const char* text; TIntegerArray values; };
-  for (const Case& c : {Case{"10|200|-5|", {10, 200, -5}}, {"10|x||-3", {10, -3}}, {"", {}}, {"|||", {}},
-                        {"7", {7}}, {"2147483647|2147483648|-2147483648|-2147483647", {INT32_MAX, -INT32_MAX}},
+  struct Case {
+    const char* text;
+    TIntegerArray values;
+  };
+  for (const Case& c : {Case{"10|200|-5|", {10, 200, -5}},
+                        {"10|x||-3", {10, -3}},
+                        {"", {}},
+                        {"|||", {}},
+                        {"7", {7}},
+                        {"2147483647|2147483648|-2147483648|-2147483647", {INT32_MAX, -INT32_MAX}},
                         {" 1|2 |0x10|3", {3}}}) {
     EXPECT_EQ(TextToIntegerArray(c.text), c.values) << c.text;
   }
 }
 
 TEST(MiscUtils, SplitText) {
-  struct Case { const char* text; const char* separator; TStringArray parts; };
-  for (const Case& c : {Case{"a|b|", "|", {"a", "b", ""}}, {"", "|", {""}}, {"abc", "|", {"abc"}},
-                        {"a|b", "", {"a|b"}}, {"|a||b", "|", {"", "a", "", "b"}}, {"a::b:::c", "::", {"a", "b", ":c"}},
+  struct Case {
+    const char* text;
+    const char* separator;
+    TStringArray parts;
+  };
+  for (const Case& c : {Case{"a|b|", "|", {"a", "b", ""}},
+                        {"", "|", {""}},
+                        {"abc", "|", {"abc"}},
+                        {"a|b", "", {"a|b"}},
+                        {"|a||b", "|", {"", "a", "", "b"}},
+                        {"a::b:::c", "::", {"a", "b", ":c"}},
                         {"::", "::", {"", ""}}}) {
     EXPECT_EQ(SplitText(c.text, c.separator), c.parts) << c.text << " at " << c.separator;
   }
@@ -54,9 +77,14 @@ TEST(MiscUtils, Joining) {
   EXPECT_EQ(JoinNonEmpty("a", ", ", ""), "a, ");
 
   TStringArray items = {" a", "", "b ", "\t"};
-  struct Case { int options; const char* joined; };
-  for (const Case& c : {Case{jsoTrimItems | jsoSkipEmpty, "a, b"}, {jsoTrimItems, "a, , b, "},
-                        {jsoSkipEmpty, " a, b , \t"}, {0, " a, , b , \t"}}) {
+  struct Case {
+    int options;
+    const char* joined;
+  };
+  for (const Case& c : {Case{jsoTrimItems | jsoSkipEmpty, "a, b"},
+                        {jsoTrimItems, "a, , b, "},
+                        {jsoSkipEmpty, " a, b , \t"},
+                        {0, " a, , b , \t"}}) {
     EXPECT_EQ(JoinStringList(items, ", ", c.options), c.joined) << c.options;
   }
   // The separator goes only behind a non-empty result, so leading empty items leave no trace.
@@ -65,42 +93,73 @@ TEST(MiscUtils, Joining) {
 }
 
 TEST(MiscUtils, EllipsizeCountsCharactersNotBytes) {
-  struct Case { const char* text; int maxChars; const char* result; };
-  for (const Case& c : {Case{"Hello world", 8, "Hello..."}, {"Hello wo", 8, "Hello wo"}, {"", 0, ""},
+  struct Case {
+    const char* text;
+    int maxChars;
+    const char* result;
+  };
+  for (const Case& c : {Case{"Hello world", 8, "Hello..."},
+                        {"Hello wo", 8, "Hello wo"},
+                        {"", 0, ""},
                         {"\xC3\xA4\xC3\xB6\xC3\xBC\xC3\xA4\xC3\xB6", 5, "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\xA4\xC3\xB6"},
                         {"\xC3\xA4\xC3\xB6\xC3\xBC\xC3\xA4\xC3\xB6x", 5, "\xC3\xA4\xC3\xB6..."},
-                        {"abcd", 3, "..."}, {"abcd", 2, "..."}, {"abcd", -1, "..."}}) {
+                        {"abcd", 3, "..."},
+                        {"abcd", 2, "..."},
+                        {"abcd", -1, "..."}}) {
     EXPECT_EQ(EllipsizeText(c.text, c.maxChars), c.result) << c.text << " in " << c.maxChars;
   }
 }
 
 TEST(MiscUtils, Ampersands) {
-  struct Case { const char* plain; const char* escaped; };
+  struct Case {
+    const char* plain;
+    const char* escaped;
+  };
   for (const Case& c : {Case{"Save & Exit", "Save && Exit"}, {"&&", "&&&&"}, {"none", "none"}, {"", ""}}) {
     EXPECT_EQ(EscapeAmpersands(c.plain), c.escaped);
     EXPECT_EQ(StripAmpersands(c.escaped), c.plain);
   }
-  struct Strip { const char* caption; const char* stripped; };
-  for (const Strip& c : {Strip{"Save && &Exit", "Save & Exit"}, {"&File", "File"}, {"a&", "a"}, {"&&&x", "&x"},
-                         {"&", ""}}) {
+  struct Strip {
+    const char* caption;
+    const char* stripped;
+  };
+  for (const Strip& c :
+       {Strip{"Save && &Exit", "Save & Exit"}, {"&File", "File"}, {"a&", "a"}, {"&&&x", "&x"}, {"&", ""}}) {
     EXPECT_EQ(StripAmpersands(c.caption), c.stripped) << c.caption;
   }
 }
 
 TEST(MiscUtils, TextStartsWith) {
-  struct Case { const char* text; const char* prefix; bool result; };
-  for (const Case& c : {Case{"EventABC", "event", true}, {"Ev", "Event", false}, {"abc", "", true}, {"", "", true},
-                        {"", "a", false}, {"Event", "EVENT", true}, {"Events", "vent", false},
+  struct Case {
+    const char* text;
+    const char* prefix;
+    bool result;
+  };
+  for (const Case& c : {Case{"EventABC", "event", true},
+                        {"Ev", "Event", false},
+                        {"abc", "", true},
+                        {"", "", true},
+                        {"", "a", false},
+                        {"Event", "EVENT", true},
+                        {"Events", "vent", false},
                         {"\xC3\xA4x", "\xC3\x84", false}}) {
     EXPECT_EQ(TextStartsWith(c.text, c.prefix), c.result) << c.text << " / " << c.prefix;
   }
 }
 
 TEST(MiscUtils, FileNameWithoutExtension) {
-  struct Case { const char* path; const char* name; };
-  for (const Case& c : {Case{"C:\\Presets\\Night.spr", "Night"}, {"Night.spr", "Night"}, {"a/b/c.tar.gz", "c.tar"},
-                        {"C:Night.spr", "Night"}, {"C:\\dir.d\\file", "file"}, {"C:\\dir\\", ""},
-                        {"[default].spr", "[default]"}, {"", ""}}) {
+  struct Case {
+    const char* path;
+    const char* name;
+  };
+  for (const Case& c : {Case{"C:\\Presets\\Night.spr", "Night"},
+                        {"Night.spr", "Night"},
+                        {"a/b/c.tar.gz", "c.tar"},
+                        {"C:Night.spr", "Night"},
+                        {"C:\\dir.d\\file", "file"},
+                        {"C:\\dir\\", ""},
+                        {"[default].spr", "[default]"},
+                        {"", ""}}) {
     EXPECT_EQ(GetFileNameWithoutExt(c.path), c.name) << c.path;
   }
 }

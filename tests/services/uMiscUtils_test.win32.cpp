@@ -11,7 +11,10 @@
 namespace {
 
 TEST(Win32MiscUtils, ClipboardRoundTrip) {
-  for (const char* text : {"Event\tCountdown\r\nAction\tShutdown", "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC \xF0\x9F\x98\x80", ""}) {
+  for (const char* text : {"Event\tCountdown\r\nAction\tShutdown",
+                           "Gr\xC3\xBC\xC3\x9F"
+                           "e \xE2\x82\xAC \xF0\x9F\x98\x80",
+                           ""}) {
     CopyTextToClipboard(text);
     EXPECT_EQ(ClipboardText(), text);
   }

@@ -91,9 +91,8 @@ TEST(Win32ProbeWorkers, AStoppedConnectTestEndsSoonWhateverItsTimeLimit) {
   ASSERT_TRUE(PumpUntil([] { return RunningProbeThreads() == 0; }));  // earlier workers have ended
   bool reported = false;
   // A non-routable address: the connect waits for its whole time limit unless cancelled.
-  auto port = CreatePortCheckThread({"10.255.255.1", 80, 600000}, [&](const TPortCheckWorker::TResult&) {
-    reported = true;
-  });
+  auto port =
+      CreatePortCheckThread({"10.255.255.1", 80, 600000}, [&](const TPortCheckWorker::TResult&) { reported = true; });
   port->Request();
   Sleep(300);  // the test begins; a result it may have posted meanwhile is not handled yet
   port.reset();

@@ -21,8 +21,8 @@ TEST_F(PerformanceCountersTest, OnlyADwordOfOneSwitchesOff) {
     TFakeSwitchRegistry::TValue Global, Service;
     bool Disabled;
   } cases[] = {
-      {{true, 0}, {true, 0}, false},  {{true, 1}, {true, 0}, true},  {{true, 0}, {true, 1}, true},
-      {{true, 2}, {true, 2}, false},  {{false, 1}, {false, 1}, false},  // text "1", not a DWORD
+      {{true, 0}, {true, 0}, false}, {{true, 1}, {true, 0}, true},    {{true, 0}, {true, 1}, true},
+      {{true, 2}, {true, 2}, false}, {{false, 1}, {false, 1}, false},  // text "1", not a DWORD
   };
   for (const auto& c : cases) {
     Set(PerflibKey, c.Global);

@@ -96,9 +96,7 @@ TEST_F(PowerNotifyTest, LidRegistrationFailuresRaiseAndLeaveTheMonitorInactive) 
     try {
       monitor.Start(pnSuspendResume | pnLidSwitch);
       ADD_FAILURE() << "no error";
-    } catch (const EPowerEventMonitorError& e) {
-      EXPECT_EQ(e.Message(), c.Message);
-    }
+    } catch (const EPowerEventMonitorError& e) { EXPECT_EQ(e.Message(), c.Message); }
     EXPECT_FALSE(monitor.Active());
     // The window made before the failure stays until the next Stop.
     EXPECT_NE(monitor.WindowHandle(), 0u);
@@ -110,8 +108,10 @@ TEST_F(PowerNotifyTest, LidRegistrationFailuresRaiseAndLeaveTheMonitorInactive) 
 }
 
 TEST_F(PowerNotifyTest, CapabilitiesFollowTheWindowsVersion) {
-  const std::pair<uint32_t, TPowerNotifications> cases[] = {
-      {4, pnSuspendResume}, {5, pnSuspendResume}, {6, pnSuspendResume | pnLidSwitch}, {10, pnSuspendResume | pnLidSwitch}};
+  const std::pair<uint32_t, TPowerNotifications> cases[] = {{4, pnSuspendResume},
+                                                            {5, pnSuspendResume},
+                                                            {6, pnSuspendResume | pnLidSwitch},
+                                                            {10, pnSuspendResume | pnLidSwitch}};
   for (const auto& [major, capabilities] : cases) {
     Settings.Major = major;
     EXPECT_EQ(GetPowerEventCapabilities(), capabilities) << major;

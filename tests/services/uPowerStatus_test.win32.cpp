@@ -14,7 +14,8 @@ TEST(Win32PowerStatus, TheSystemGivesASaneAnswer) {
   ASSERT_TRUE(PlatformPowerStatusSource().ReadPowerStatus(reading));
   EXPECT_TRUE(reading.ACLineStatus == 0 || reading.ACLineStatus == 1 || reading.ACLineStatus == 255)
       << int(reading.ACLineStatus);
-  EXPECT_TRUE(reading.BatteryLifePercent <= 100 || reading.BatteryLifePercent == 255) << int(reading.BatteryLifePercent);
+  EXPECT_TRUE(reading.BatteryLifePercent <= 100 || reading.BatteryLifePercent == 255)
+      << int(reading.BatteryLifePercent);
   int32_t percent = GetBatteryPercent();
   EXPECT_GE(percent, -1);
   EXPECT_LE(percent, 100);

@@ -32,7 +32,8 @@ TEST(CommandLineQuoting, QuotesOnlyWhatNeedsIt) {
   } cases[] = {
       {"notepad.exe", {}, "notepad.exe"},
       {"C:\\Windows\\notepad.exe", {"C:\\dir\\file.txt", "/S"}, "C:\\Windows\\notepad.exe C:\\dir\\file.txt /S"},
-      {"C:\\Program Files\\Zentrio.exe", {"/preset", "My preset"},
+      {"C:\\Program Files\\Zentrio.exe",
+       {"/preset", "My preset"},
        "\"C:\\Program Files\\Zentrio.exe\" /preset \"My preset\""},
       {"a.exe", {""}, "a.exe \"\""},
       {"a.exe", {"C:\\My Folder\\"}, "a.exe \"C:\\My Folder\\\\\""},

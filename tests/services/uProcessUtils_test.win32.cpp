@@ -154,9 +154,7 @@ TEST_F(ProcessTest, TwoCopiesAreListedAndKilledByName) {
   EXPECT_EQ(CountNamed(list, OwnProcessName()), 1u);
 
   const std::string unknownNames[] = {"", " \t", " " + helperName, helperName + " ", "echo_args"};
-  for (const std::string& name : unknownNames) {
-    EXPECT_EQ(KillProcessesByName(name), 0) << "[" << name << "]";
-  }
+  for (const std::string& name : unknownNames) { EXPECT_EQ(KillProcessesByName(name), 0) << "[" << name << "]"; }
   EXPECT_EQ(KillProcessesByName("ECHO_ARGS.exe"), 2);
   ASSERT_TRUE(WaitUntilGone(helperName));
   EXPECT_EQ(KillProcessesByName(helperName), 0);

@@ -59,9 +59,7 @@ std::string MessageOf(const std::vector<uint8_t>& block, size_t size, int32_t in
   try {
     ReadProcessorBlock(block.data(), size, instances);
     return "";
-  } catch (const Exception& e) {
-    return e.Message();
-  }
+  } catch (const Exception& e) { return e.Message(); }
 }
 
 TEST(ProcessorCounters, ReadsTheProcessorTimeOfEachInstanceAndTheBlockTime) {

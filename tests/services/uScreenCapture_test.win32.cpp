@@ -41,8 +41,8 @@ public:
     UpdateWindow(FWindow);
     // Until the screen shows the window's first pixel (the display server draws it later).
     const uint32_t first = FPixels[0];
-    const COLORREF expected = colour != static_cast<COLORREF>(-1) ? colour
-                                                                   : RGB(first >> 16 & 0xFF, first >> 8 & 0xFF, first & 0xFF);
+    const COLORREF expected =
+        colour != static_cast<COLORREF>(-1) ? colour : RGB(first >> 16 & 0xFF, first >> 8 & 0xFF, first & 0xFF);
     HDC screen = GetDC(nullptr);
     for (int i = 0; i < 200 && GetPixel(screen, place.left, place.top) != expected; ++i) {
       MSG msg;

@@ -13,7 +13,9 @@ struct TimerTest : testing::Test {
   TSimulatedLoop loop;
   TTimerEx timer;
   int ticks = 0;
-  void SetUp() override { timer.SetOnTimer([this] { ++ticks; }); }
+  void SetUp() override {
+    timer.SetOnTimer([this] { ++ticks; });
+  }
 };
 
 TEST_F(TimerTest, StartsDisabledAndNeverTicksUntilEnabled) {
@@ -88,8 +90,14 @@ TEST_F(TimerTest, ElapsedReadsOnlyTheLow32BitsAsSigned) {
 
 TEST(TimerIntervals, SecondsAreFormedIn64BitsAndBoundedByTheLongestTimer) {
   const std::pair<int64_t, uint32_t> cases[] = {
-      {-5, 0},          {0, 0},           {1, 1000},        {86'400, 86'400'000}, {2'147'483, 2'147'483'000},
-      {2'147'484, kMaxTimerIntervalMs},  {4'294'968, kMaxTimerIntervalMs},  {INT64_MAX, kMaxTimerIntervalMs},
+      {-5, 0},
+      {0, 0},
+      {1, 1000},
+      {86'400, 86'400'000},
+      {2'147'483, 2'147'483'000},
+      {2'147'484, kMaxTimerIntervalMs},
+      {4'294'968, kMaxTimerIntervalMs},
+      {INT64_MAX, kMaxTimerIntervalMs},
   };
   for (const auto& [seconds, milliseconds] : cases) EXPECT_EQ(TimerIntervalMs(seconds), milliseconds) << seconds;
 }

@@ -137,9 +137,7 @@ TEST(WMIUnderWine, TheDiskCounterQueryFailsCleanly) {
   std::string error;
   try {
     read = helper.GetLogicalDiskCounters(counters);
-  } catch (const EWMIError& e) {
-    error = e.Message();
-  }
+  } catch (const EWMIError& e) { error = e.Message(); }
   EXPECT_FALSE(read);
   EXPECT_TRUE(error.empty() || error.rfind("WMI: ", 0) == 0) << error;
   // The event does not start, with the message of what failed. (Wine answers with an empty

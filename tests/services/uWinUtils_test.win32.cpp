@@ -105,8 +105,7 @@ TEST(ComUse, ThreadsComIsLeftAsItWas) {
        [] {
          try {
            MinimizeAllWindows();
-         } catch (const EOleError&) {
-         }
+         } catch (const EOleError&) {}
        }},
   };
   for (const auto& c : cases) {
@@ -136,8 +135,7 @@ TEST(ShellOpen, FailuresShowTheTextOfTheShellsCode) {
   } cases[] = {
       {folder / "missing.txt", SysErrorMessage(ERROR_FILE_NOT_FOUND) + " (2)"},
       // Code 31 is the shell's "no association", the system's 31 is a device failure.
-      {folder / "data.zentrio-unknown",
-       "There is no application associated with the given file name extension. (31)"},
+      {folder / "data.zentrio-unknown", "There is no application associated with the given file name extension. (31)"},
   };
   for (const auto& c : cases) {
     TFakeDialogs dialogs;

@@ -105,8 +105,7 @@ TEST_F(WindowToolsTest, BracketsWithoutWildcardsAreAnExactTitle) {
   ASSERT_NE(bracketedWindow, 0u);
   EXPECT_EQ(FindWindowByTitle(bracketed), bracketedWindow);
   // As a mask the set matches "a".
-  EXPECT_EQ(FindWindowByTitle("Zentrio [ab] " + OwnId() + "*"),
-            plainWindow);
+  EXPECT_EQ(FindWindowByTitle("Zentrio [ab] " + OwnId() + "*"), plainWindow);
 }
 
 TEST_F(WindowToolsTest, ListingKeepsTheFirst255CharactersOfATitle) {

@@ -32,9 +32,19 @@ TCurlClient::~TCurlClient() {
 THttpAnswer TCurlClient::Fetch(const std::string& url, const std::vector<std::string>& options) {
   std::wstring status = WindowsPath(FFolder + "status");
   DeleteFileW(status.c_str());
-  std::vector<std::string> arguments = {"-c", "out=$1; shift; curl \"$@\" > \"$out.tmp\"; mv \"$out.tmp\" \"$out\"",
-                                        "sh", FFolder + "status", "-s", "--max-time", "60", "-o", FFolder + "body",
-                                        "-D", FFolder + "headers", "-w", "%{http_code}"};
+  std::vector<std::string> arguments = {"-c",
+                                        "out=$1; shift; curl \"$@\" > \"$out.tmp\"; mv \"$out.tmp\" \"$out\"",
+                                        "sh",
+                                        FFolder + "status",
+                                        "-s",
+                                        "--max-time",
+                                        "60",
+                                        "-o",
+                                        FFolder + "body",
+                                        "-D",
+                                        FFolder + "headers",
+                                        "-w",
+                                        "%{http_code}"};
   arguments.insert(arguments.end(), options.begin(), options.end());
   arguments.push_back(url);
   arguments.insert(arguments.begin(), "Z:\\bin\\sh");

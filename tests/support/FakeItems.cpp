@@ -82,10 +82,8 @@ void TFakeEvent::DoTimer() {
     if (FChanges[FNext].Triggered && StopSelf) Stop();
     SetTriggered(FChanges[FNext].Triggered);
   }
-  if (FNext < FChanges.size())
-    FTimer.SetInterval(FChanges[FNext].At - now);
-  else
-    FTimer.SetEnabled(false);
+  if (FNext < FChanges.size()) FTimer.SetInterval(FChanges[FNext].At - now);
+  else FTimer.SetEnabled(false);
 }
 
 void TFakeBatteryEvent::InitNames() {

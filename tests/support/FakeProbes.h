@@ -25,8 +25,9 @@ class TFakeProbes {
 public:
   using TWorker = IProbeWorker<TValue>;
   // Answers the probe with the given number (counted from 0 over all workers).
-  std::function<TScriptedProbe<TValue>(const TRequest& request, int probe)> Script =
-      [](const TRequest&, int) { return TScriptedProbe<TValue>{}; };
+  std::function<TScriptedProbe<TValue>(const TRequest& request, int probe)> Script = [](const TRequest&, int) {
+    return TScriptedProbe<TValue>{};
+  };
 
   std::vector<TRequest> Requests;  // the request of every worker made, in order
   int Probes = 0;                  // probes begun
@@ -50,10 +51,8 @@ private:
       --FOwner.LiveWorkers;
     }
     void Request() override {
-      if (FTimer)
-        FPending = true;
-      else
-        Begin();
+      if (FTimer) FPending = true;
+      else Begin();
     }
 
   private:

@@ -43,7 +43,9 @@ public:
   }
 
   // The sounds that a run left playing: the last call started one that loops, or none.
-  bool Looping() const { return !Calls.empty() && Calls.back().Kind != TKind::Nothing && (Calls.back().Flags & kSoundLoop); }
+  bool Looping() const {
+    return !Calls.empty() && Calls.back().Kind != TKind::Nothing && (Calls.back().Flags & kSoundLoop);
+  }
 
   // Keyed "TYPE/NAME" in upper case; the value is the wave's stand-in.
   std::map<std::string, std::string> Resources{{"WAVE/ALARM", "RIFF"}};

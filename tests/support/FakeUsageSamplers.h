@@ -22,8 +22,7 @@
 // InitializeResults (true when none is left), GetUsage the next load.
 class TFakeCpuUsages {
 public:
-  TFakeCpuUsages()
-      : FPrevious(SetCpuUsageFactory([this] { return std::make_unique<TSampler>(*this); })) {}
+  TFakeCpuUsages() : FPrevious(SetCpuUsageFactory([this] { return std::make_unique<TSampler>(*this); })) {}
   ~TFakeCpuUsages() { SetCpuUsageFactory(FPrevious); }
 
   std::deque<bool> InitializeResults;
@@ -116,8 +115,7 @@ private:
 // query finds no object); Errors raises EWMIError instead at the reads it names (0 the first).
 class TFakeDiskCounters {
 public:
-  TFakeDiskCounters()
-      : FPrevious(SetDiskCounterSourceFactory([this] { return std::make_unique<TSource>(*this); })) {}
+  TFakeDiskCounters() : FPrevious(SetDiskCounterSourceFactory([this] { return std::make_unique<TSource>(*this); })) {}
   ~TFakeDiskCounters() { SetDiskCounterSourceFactory(FPrevious); }
 
   // A sample of the cumulative bytes read and written at the given millisecond of a 1 kHz counter.

@@ -91,8 +91,8 @@ TJpegFrame ReadJPEGFrame(const std::string& bytes) {
 
 TRgbImage DecodeJPEG(const std::string& bytes) {
   int width = 0, height = 0, components = 0;
-  stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
-                                          &width, &height, &components, 3);
+  stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                          static_cast<int>(bytes.size()), &width, &height, &components, 3);
   if (!pixels) throw std::runtime_error(std::string("JPEG does not decode: ") + stbi_failure_reason());
   TRgbImage image{width, height, std::vector<uint8_t>(pixels, pixels + static_cast<size_t>(width) * height * 3)};
   stbi_image_free(pixels);

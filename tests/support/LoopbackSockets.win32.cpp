@@ -21,14 +21,12 @@ TLoopbackSockets::TLoopbackSockets() {
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   int length = sizeof address;
-  bool listening = listener != INVALID_SOCKET &&
-                   bind(listener, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+  bool listening = listener != INVALID_SOCKET && bind(listener, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
                    listen(listener, 1) == 0 &&
                    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) == 0;
   SOCKET client = listening ? socket(AF_INET, SOCK_STREAM, IPPROTO_TCP) : INVALID_SOCKET;
   SOCKET server = INVALID_SOCKET;
-  if (client != INVALID_SOCKET &&
-      connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+  if (client != INVALID_SOCKET && connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
     server = accept(listener, nullptr, nullptr);
   if (listener != INVALID_SOCKET) closesocket(listener);
   FClient = client == INVALID_SOCKET ? -1 : static_cast<intptr_t>(client);
@@ -59,5 +57,6 @@ bool TLoopbackSockets::WaitForServer(bool writable, int milliseconds) const {
 }
 
 bool TLoopbackSockets::SendFromClient(const std::string& data) const {
-  return send(static_cast<SOCKET>(FClient), data.data(), static_cast<int>(data.size()), 0) == static_cast<int>(data.size());
+  return send(static_cast<SOCKET>(FClient), data.data(), static_cast<int>(data.size()), 0) ==
+         static_cast<int>(data.size());
 }

@@ -41,9 +41,7 @@ template <typename F>
 void TSimulatedLoop::Guarded(F&& call) {
   try {
     call();
-  } catch (const std::exception& e) {
-    EscapedExceptions.push_back(e.what());
-  } catch (...) {
+  } catch (const std::exception& e) { EscapedExceptions.push_back(e.what()); } catch (...) {
     EscapedExceptions.push_back("Unknown error");
   }
 }
@@ -70,8 +68,7 @@ bool TSimulatedLoop::DispatchOne() {
 }
 
 void TSimulatedLoop::RunUntilIdle() {
-  while (DispatchOne()) {
-  }
+  while (DispatchOne()) {}
 }
 
 void TSimulatedLoop::RunFor(uint64_t milliseconds) {

@@ -11,8 +11,8 @@ TTempFolder::TTempFolder() {
   static std::atomic<int> counter{0};
   fs::path base = fs::temp_directory_path();
   for (;;) {
-    fs::path candidate = base / ("zentrio-test-" + std::to_string(std::random_device{}()) + "-" +
-                                 std::to_string(counter++));
+    fs::path candidate =
+        base / ("zentrio-test-" + std::to_string(std::random_device{}()) + "-" + std::to_string(counter++));
     if (fs::create_directory(candidate)) {
       std::u8string text = (candidate / "").u8string();
       FPath.assign(reinterpret_cast<const char*>(text.data()), text.size());

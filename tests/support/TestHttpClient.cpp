@@ -11,8 +11,7 @@ std::string TTestAnswer::Header(std::string_view name) const {
     size_t end = Head.find("\r\n", start);
     std::string_view line = std::string_view(Head).substr(start, end - start);
     size_t colon = line.find(':');
-    if (colon != std::string_view::npos && SameText(line.substr(0, colon), name))
-      return Trim(line.substr(colon + 1));
+    if (colon != std::string_view::npos && SameText(line.substr(0, colon), name)) return Trim(line.substr(colon + 1));
     start = end;
   }
   return {};

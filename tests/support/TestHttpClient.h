@@ -7,7 +7,7 @@
 #include "web/uWebSockets.h"
 
 struct TTestAnswer {
-  int Status = 0;  // 0: no complete answer arrived
+  int Status = 0;    // 0: no complete answer arrived
   std::string Head;  // status line and headers, line ends included
   std::string Body;
   // The value of the first header of that name (letter case ignored); empty without one.

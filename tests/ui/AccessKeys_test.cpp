@@ -21,12 +21,14 @@ TEST(AccessKeys, ACaptionWithoutOneTakesItsFirstFreeLetter) {
   } cases[] = {
       {"Save", "", "&Save"},
       {"Save As", "s", "S&ave As"},
-      {"&Load", "l", "&Load"},         // its own key stays, even when a sibling has it too
-      {"Stop", "stop", "&Stop"},       // every letter taken: the first one
-      {"A&&B", "a", "A&&&B"},          // a doubled ampersand is text, not a key
+      {"&Load", "l", "&Load"},    // its own key stays, even when a sibling has it too
+      {"Stop", "stop", "&Stop"},  // every letter taken: the first one
+      {"A&&B", "a", "A&&&B"},     // a doubled ampersand is text, not a key
       {"1) Work", "", "&1) Work"},
       {"--", "", "--"},
-      {"\xC3\x9c" "ber", "", "\xC3\x9c&ber"},  // letters outside ASCII are skipped
+      {"\xC3\x9c"
+       "ber",
+       "", "\xC3\x9c&ber"},  // letters outside ASCII are skipped
   };
   for (const auto& c : cases) EXPECT_EQ(WithAccessKey(c.caption, c.used), c.result) << c.caption;
 }

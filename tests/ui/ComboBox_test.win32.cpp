@@ -16,7 +16,8 @@ protected:
   void SetUp() override {
     Application().Initialize();
     Form.Create({.Name = "TForm_Combo", .Caption = "Combo", .ClientWidth = 300, .ClientHeight = 200});
-    Box.Create({.Parent = &Form, .Name = "CB_Names", .Editable = true, .OnChange = [this] { Seen.push_back(Box.Text()); }});
+    Box.Create(
+        {.Parent = &Form, .Name = "CB_Names", .Editable = true, .OnChange = [this] { Seen.push_back(Box.Text()); }});
   }
   std::vector<std::string> Lines() const {
     std::vector<std::string> lines;

@@ -51,9 +51,7 @@ TEST_F(ControlHelpers, SelectingARowMakesItTheOnlySelectedAndFocusedOne) {
     List.SetSelected(2);
     c.select(List, c.index, true);
     EXPECT_EQ(List.Selected(), c.selected) << c.how;
-    if (c.selected >= 0) {
-      EXPECT_EQ(List.Focused(), c.selected) << c.how;
-    }
+    if (c.selected >= 0) { EXPECT_EQ(List.Focused(), c.selected) << c.how; }
   }
 }
 
@@ -72,8 +70,8 @@ TEST_F(ControlHelpers, MovingARowCarriesItsTextsAndSelection) {
     bool moved;
     const char* names;
   } cases[] = {
-      {0, 2, true, "bca"}, {2, 0, true, "cab"}, {1, 0, true, "bac"}, {2, 2, false, "abc"},
-      {0, 3, false, "abc"}, {-1, 0, false, "abc"},
+      {0, 2, true, "bca"},  {2, 0, true, "cab"},  {1, 0, true, "bac"},
+      {2, 2, false, "abc"}, {0, 3, false, "abc"}, {-1, 0, false, "abc"},
   };
   for (const auto& c : cases) {
     List.Clear();
@@ -97,10 +95,14 @@ TEST_F(ControlHelpers, StatusBarPanelUnderAPoint) {
   struct {
     int x, y, panel;
   } cases[] = {
-      {-1, 5, -1},           {0, 5, 0},
-      {first - 1, 5, 0},     {first, 5, 1},
-      {first + second, 5, 2}, {client.Width - 1, client.Height - 1, 2},
-      {client.Width, 5, -1}, {5, client.Height, -1},
+      {-1, 5, -1},
+      {0, 5, 0},
+      {first - 1, 5, 0},
+      {first, 5, 1},
+      {first + second, 5, 2},
+      {client.Width - 1, client.Height - 1, 2},
+      {client.Width, 5, -1},
+      {5, client.Height, -1},
       {5, -1, -1},
   };
   for (const auto& c : cases) EXPECT_EQ(StatusBarPanelAt(bar, c.x, c.y), c.panel) << c.x << "," << c.y;
@@ -126,7 +128,8 @@ TEST_F(ControlHelpers, TheBusyCursorStaysOverWindowsWithACursorOfTheirOwn) {
   // The cursor a window sets when the mouse moves over its client area.
   auto cursorOver = [](TWnd& window) {
     SetCursor(nullptr);
-    SendMessageW(window.Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(window.Handle()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    SendMessageW(window.Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(window.Handle()),
+                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
     return GetCursor();
   };
   HCURSOR wait = LoadCursorW(nullptr, IDC_WAIT);

@@ -77,7 +77,8 @@ TEST_F(TControlsTest, ListViewColumnWidthsAreReadAndSetInDesignedPixels) {
   EXPECT_EQ(list.ColumnWidth(1), 150);
   PostMessageW(Form.Handle(), WM_NULL, 0, 0);
   RECT doubled{0, 0, 800, 600};
-  SendMessageW(Form.Handle(), WM_DPICHANGED, MAKEWPARAM(2 * Form.Dpi(), 2 * Form.Dpi()), reinterpret_cast<LPARAM>(&doubled));
+  SendMessageW(Form.Handle(), WM_DPICHANGED, MAKEWPARAM(2 * Form.Dpi(), 2 * Form.Dpi()),
+               reinterpret_cast<LPARAM>(&doubled));
   EXPECT_EQ(SendMessageW(list.Handle(), LVM_GETCOLUMNWIDTH, 1, 0), ScaleToDpi(150, Form.Dpi()));
   EXPECT_EQ(list.ColumnWidth(1), 150);
 }
@@ -97,7 +98,8 @@ TEST_F(TControlsTest, ListViewCellWhoseTextIsCutShowsItsWholeTextAsATip) {
     cell.left = LVIR_LABEL;
     cell.top = column;
     SendMessageW(list.Handle(), column ? LVM_GETSUBITEMRECT : LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&cell));
-    SendMessageW(list.Handle(), WM_MOUSEMOVE, 0, MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+    SendMessageW(list.Handle(), WM_MOUSEMOVE, 0,
+                 MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
     return list.CellTip();
   };
   EXPECT_EQ(restOn(0, 1), error);
@@ -225,8 +227,12 @@ TEST_F(TControlsTest, SpinEditHoldsTheWholeSigned32BitRange) {
     std::string typed;
     int32_t expected;
   } cases[] = {
-      {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN}, {"99999999999", INT32_MAX},
-      {"-99999999999", INT32_MIN}, {"42", 42}, {"not a number", 42},
+      {"2147483647", INT32_MAX},
+      {"-2147483648", INT32_MIN},
+      {"99999999999", INT32_MAX},
+      {"-99999999999", INT32_MIN},
+      {"42", 42},
+      {"not a number", 42},
   };
   for (const auto& c : cases) {
     SetWindowTextW(GetWindow(spin.Handle(), GW_CHILD), Widen(c.typed).c_str());

@@ -22,7 +22,8 @@ TEST(EnablingAndState, ToolButtonsFollowTheirContainerAndTheirAction) {
   auto enabled = [&] { return (SendMessageW(bar.Handle(), TB_GETSTATE, 1, 0) & TBSTATE_ENABLED) != 0; };
   struct {
     bool panel, action, shown;
-  } cases[] = {{true, true, true}, {false, true, false}, {false, false, false}, {true, false, false}, {true, true, true}};
+  } cases[] = {
+      {true, true, true}, {false, true, false}, {false, false, false}, {true, false, false}, {true, true, true}};
   for (const auto& c : cases) {
     panel.SetEnabled(c.panel);
     action.SetEnabled(c.action);

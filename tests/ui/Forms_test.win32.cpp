@@ -23,7 +23,8 @@ public:
     Create({.Name = "TForm_Test", .Caption = "Test dialog", .Border = TBorderStyle::Dialog});
     Edit_Name.Create({.Parent = this, .Name = "Edit_Name", .Text = "abc"});
     Button_OK.Create({.Parent = this, .Name = "Button_OK", .Caption = "&OK", .Default = true, .ModalResult = mrOK});
-    Button_Cancel.Create({.Parent = this, .Name = "Button_Cancel", .Caption = "Cancel", .Cancel = true, .ModalResult = mrCancel});
+    Button_Cancel.Create(
+        {.Parent = this, .Name = "Button_Cancel", .Caption = "Cancel", .Cancel = true, .ModalResult = mrCancel});
     Buttons.AddStretch().Add(Button_OK).Add(Button_Cancel);
     Column.Add(Edit_Name).Add(Buttons);
     SetLayout(&Column);
@@ -57,20 +58,18 @@ TEST_F(TFormTest, ModalFormEndsWithTheResultOfTheButtonOrKeyUsed) {
 
 TEST_F(TFormTest, EnterOnAFocusedButtonClicksThatButtonAndDisabledButtonsIgnoreKeys) {
   TTestDialog dialog;
-  EXPECT_EQ(ShowModalAndThen(dialog, [&] {
-              PostKey(VK_RETURN, dialog.Button_Cancel.Handle());
-            }),
-            mrCancel);
+  EXPECT_EQ(ShowModalAndThen(dialog, [&] { PostKey(VK_RETURN, dialog.Button_Cancel.Handle()); }), mrCancel);
 
   TTestDialog disabled;
   disabled.Button_Cancel.SetEnabled(false);
   int escapes = 0;
-  EXPECT_EQ(ShowModalAndThen(disabled, [&] {
-              PostKey(VK_ESCAPE);  // nothing: the cancel button is disabled
-              Application().OnIdle = [&] {
-                if (++escapes == 1) SendMessageW(disabled.Button_OK.Handle(), BM_CLICK, 0, 0);
-              };
-            }),
+  EXPECT_EQ(ShowModalAndThen(disabled,
+                             [&] {
+                               PostKey(VK_ESCAPE);  // nothing: the cancel button is disabled
+                               Application().OnIdle = [&] {
+                                 if (++escapes == 1) SendMessageW(disabled.Button_OK.Handle(), BM_CLICK, 0, 0);
+                               };
+                             }),
             mrOK);
 }
 
@@ -148,8 +147,10 @@ TEST_F(TFormTest, LayoutKeepsControlsInsideTheFormAndApartAtEachDpi) {
   TForm form;
   form.Create({.Name = "TForm_Layout", .Caption = "Layout"});
   TLabel label;
-  label.Create({.Parent = &form, .Name = "Label_Message", .Caption = "A message long enough to wrap across lines "
-                                                                      "when the form is narrow, at any DPI.",
+  label.Create({.Parent = &form,
+                .Name = "Label_Message",
+                .Caption = "A message long enough to wrap across lines "
+                           "when the form is narrow, at any DPI.",
                 .WordWrap = true});
   TEdit edit;
   edit.Create({.Parent = &form, .Name = "Edit_Name"});

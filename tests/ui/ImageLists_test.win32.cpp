@@ -43,7 +43,8 @@ void ExpectSameColours(const std::vector<uint32_t>& actual, const std::vector<ui
   ASSERT_EQ(actual.size(), expected.size());
   for (size_t i = 0; i < actual.size(); ++i)
     for (int shift : {0, 8, 16})
-      ASSERT_LE(std::abs(static_cast<int>((actual[i] >> shift) & 0xFF) - static_cast<int>((expected[i] >> shift) & 0xFF)), 1)
+      ASSERT_LE(
+          std::abs(static_cast<int>((actual[i] >> shift) & 0xFF) - static_cast<int>((expected[i] >> shift) & 0xFF)), 1)
           << "image " << index << ", pixel " << i;
 }
 

@@ -26,8 +26,9 @@ struct TFakeItem : ILayoutItem {
 bool SameRect(const TRect& a, const TRect& b) {
   return a.Left == b.Left && a.Top == b.Top && a.Width == b.Width && a.Height == b.Height;
 }
-#define EXPECT_RECT(actual, l, t, w, h) EXPECT_TRUE(SameRect(actual, TRect{l, t, w, h})) \
-  << #actual << " = " << (actual).Left << "," << (actual).Top << " " << (actual).Width << "x" << (actual).Height
+#define EXPECT_RECT(actual, l, t, w, h)            \
+  EXPECT_TRUE(SameRect(actual, TRect{l, t, w, h})) \
+      << #actual << " = " << (actual).Left << "," << (actual).Top << " " << (actual).Width << "x" << (actual).Height
 
 TEST(Layout, ScaleRoundsToTheNearestPixel) {
   struct {

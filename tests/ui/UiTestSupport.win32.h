@@ -63,7 +63,8 @@ inline std::string ListText(HWND list, int row, int column) {
 // A panel of a status bar as the control shows it.
 inline std::string StatusBarText(HWND bar, int panel) {
   wchar_t text[256] = {};
-  if (LOWORD(SendMessageW(bar, SB_GETTEXTLENGTHW, panel, 0)) < 256) SendMessageW(bar, SB_GETTEXTW, panel, reinterpret_cast<LPARAM>(text));
+  if (LOWORD(SendMessageW(bar, SB_GETTEXTLENGTHW, panel, 0)) < 256)
+    SendMessageW(bar, SB_GETTEXTW, panel, reinterpret_cast<LPARAM>(text));
   return Narrow(text);
 }
 

@@ -48,5 +48,6 @@ inline void SaveWindowPicture(HWND window, const std::string& path) {
 
 // Saves the window as "<ZENTRIO_SCREENSHOTS>\<name>.png" when that folder is set.
 inline void SaveWindowPictureIfAsked(HWND window, const std::string& name) {
-  if (const char* folder = std::getenv("ZENTRIO_SCREENSHOTS")) SaveWindowPicture(window, std::string(folder) + "\\" + name + ".png");
+  if (const char* folder = std::getenv("ZENTRIO_SCREENSHOTS"))
+    SaveWindowPicture(window, std::string(folder) + "\\" + name + ".png");
 }

@@ -108,8 +108,9 @@ protected:
     request.HasCredentials = !user.empty() || !password.empty();
     TWebResponse response;
     EXPECT_TRUE(Web->HandleRequest(request, response));
-    return {response.Status, response.Body.has_value(), response.Body.value_or(""), response.ContentType,
-            response.Charset, response.Realm, response.Allow, response.RetryAfterSeconds};
+    return {response.Status,      response.Body.has_value(), response.Body.value_or(""),
+            response.ContentType, response.Charset,          response.Realm,
+            response.Allow,       response.RetryAfterSeconds};
   }
 
   TFakeDialogs Dialogs;

@@ -42,8 +42,10 @@ TEST_F(HttpConnection, RequestBodiesAreDiscarded) {
   EXPECT_EQ(TakeOutput(), "");
   Feed(".1\r\n\r\n" + std::string(kGet));
   EXPECT_EQ(TakeOutput(), "[POST /p][GET /a]");
-  Feed("POST /q HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n"
-       "5;ext=1\r\nGET /\r\nA\r\n0123456789\r\n0\r\nTrailer: t\r\n\r\n" + std::string(kGet));
+  Feed(
+      "POST /q HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n"
+      "5;ext=1\r\nGET /\r\nA\r\n0123456789\r\n0\r\nTrailer: t\r\n\r\n" +
+      std::string(kGet));
   EXPECT_EQ(TakeOutput(), "[POST /q][GET /a]");
 }
 
@@ -53,8 +55,8 @@ TEST_F(HttpConnection, RefusalsEndTheConnection) {
     std::string Output;
   } cases[] = {
       {"POST / HTTP/1.1\r\nHost: h\r\nContent-Length: 101\r\n\r\n", "[refused 413]"},
-      {"POST / HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n40\r\n" + std::string(64, 'x') +
-           "\r\n40\r\n", "[refused 413]"},
+      {"POST / HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n40\r\n" + std::string(64, 'x') + "\r\n40\r\n",
+       "[refused 413]"},
       {"POST / HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", "[refused 400]"},
       {"POST / HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n1\r\nab\r\n", "[refused 400]"},
       {std::string(kGet) + "DELETE / HTTP/1.1\r\nHost: h\r\n\r\n" + kGet, "[GET /a][refused 405]"},
@@ -183,10 +185,25 @@ TEST_F(HttpConnection, APeerThatDoesNotReadIsNotAnsweredWithoutBound) {
 
 TEST(HttpConnectionPieces, ArbitraryInputEndsInAnswersOrARefusal) {
   // Pieces of requests put together at random and cut at random places.
-  const std::vector<std::string> pieces = {
-      "GET / HTTP/1.1\r\n", "POST /p HTTP/1.1\r\n", "Host: h\r\n", "Content-Length: 3\r\n",
-      "Transfer-Encoding: chunked\r\n", "\r\n", "\n", "abc", "3\r\nxyz\r\n", "0\r\n\r\n", "ffffffff\r\n",
-      ":", " ", "\r", std::string(1, '\0'), "\xff", "/../", "Connection: close\r\n", std::string(300, 'a')};
+  const std::vector<std::string> pieces = {"GET / HTTP/1.1\r\n",
+                                           "POST /p HTTP/1.1\r\n",
+                                           "Host: h\r\n",
+                                           "Content-Length: 3\r\n",
+                                           "Transfer-Encoding: chunked\r\n",
+                                           "\r\n",
+                                           "\n",
+                                           "abc",
+                                           "3\r\nxyz\r\n",
+                                           "0\r\n\r\n",
+                                           "ffffffff\r\n",
+                                           ":",
+                                           " ",
+                                           "\r",
+                                           std::string(1, '\0'),
+                                           "\xff",
+                                           "/../",
+                                           "Connection: close\r\n",
+                                           std::string(300, 'a')};
   std::mt19937 random(12345);
   const THttpLimits limits{
       .MaxHeadBytes = 2048, .MaxHeaders = 10, .MaxBodyBytes = 100, .HeadTimeoutMs = 1000, .IdleTimeoutMs = 1000};

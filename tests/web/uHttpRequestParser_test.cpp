@@ -44,9 +44,11 @@ TEST(HttpRequestParser, ConnectionPersistence) {
     const char* Connection;
     bool KeepAlive;
   } cases[] = {
-      {"HTTP/1.1", "", true},           {"HTTP/1.1", "Connection: close\r\n", false},
+      {"HTTP/1.1", "", true},
+      {"HTTP/1.1", "Connection: close\r\n", false},
       {"HTTP/1.1", "Connection: Keep-Alive, CLOSE\r\n", false},
-      {"HTTP/1.0", "", false},          {"HTTP/1.0", "Connection: keep-alive\r\n", true},
+      {"HTTP/1.0", "", false},
+      {"HTTP/1.0", "Connection: keep-alive\r\n", true},
   };
   for (const auto& c : cases) {
     THttpRequestHead head;
@@ -64,7 +66,7 @@ TEST(HttpRequestParser, Refusals) {
       {"GET /a/../b HTTP/1.1\r\nHost: h\r\n\r\n", 403},
       {"GET /a/.. HTTP/1.1\r\nHost: h\r\n\r\n", 403},
       {"GET /.. HTTP/1.0\r\n\r\n", 403},
-      {"GET / HTTP/1.1\r\n\r\n", 400},                                    // no Host
+      {"GET / HTTP/1.1\r\n\r\n", 400},  // no Host
       {"GET / HTTP/1.1\r\nHost: a\r\nHost: b\r\n\r\n", 400},
       {"POST / HTTP/1.1\r\nHost: h\r\nContent-Length: 1x\r\n\r\n", 400},
       {"POST / HTTP/1.1\r\nHost: h\r\nContent-Length: -1\r\n\r\n", 400},
@@ -227,8 +229,6 @@ TEST(HttpRequestParser, ChunkSizeLines) {
   for (const auto& c : cases) {
     uint64_t size = 99;
     EXPECT_EQ(ParseChunkSizeLine(c.Line, size), c.Valid) << c.Line;
-    if (c.Valid) {
-      EXPECT_EQ(size, c.Size) << c.Line;
-    }
+    if (c.Valid) { EXPECT_EQ(size, c.Size) << c.Line; }
   }
 }

@@ -114,8 +114,7 @@ TEST(TLSConnection, HandshakesAndCarriesDataBothWaysWithTLS12And13) {
     // The client's close notification ends the session.
     char buffer[16];
     size_t received = 1;
-    EXPECT_EQ(Drive(sockets, [&] { return connection->Read(buffer, sizeof buffer, received); }),
-              TTLSResult::Closed);
+    EXPECT_EQ(Drive(sockets, [&] { return connection->Read(buffer, sizeof buffer, received); }), TTLSResult::Closed);
     EXPECT_EQ(received, 0u);
     connection->Shutdown();
   }
@@ -156,11 +155,16 @@ TEST(TLSConnection, TLS12AgreesOnlyOnForwardSecretAuthenticatedSuites) {
     const char* Suite;
     bool Agreed;
   } cases[] = {
-      {"ECDHE-RSA-AES128-GCM-SHA256", true},   {"ECDHE-RSA-AES256-GCM-SHA384", true},
-      {"ECDHE-RSA-CHACHA20-POLY1305", true},   {"AES256-GCM-SHA384", false},
-      {"AES128-GCM-SHA256", false},            {"AES256-SHA256", false},
-      {"AES128-SHA", false},                   {"ECDHE-RSA-AES128-SHA", false},
-      {"ECDHE-RSA-AES256-SHA384", false},      {"DHE-RSA-AES128-GCM-SHA256", false},
+      {"ECDHE-RSA-AES128-GCM-SHA256", true},
+      {"ECDHE-RSA-AES256-GCM-SHA384", true},
+      {"ECDHE-RSA-CHACHA20-POLY1305", true},
+      {"AES256-GCM-SHA384", false},
+      {"AES128-GCM-SHA256", false},
+      {"AES256-SHA256", false},
+      {"AES128-SHA", false},
+      {"ECDHE-RSA-AES128-SHA", false},
+      {"ECDHE-RSA-AES256-SHA384", false},
+      {"DHE-RSA-AES128-GCM-SHA256", false},
   };
   for (const auto& sample : cases) {
     SCOPED_TRACE(sample.Suite);

@@ -69,9 +69,7 @@ TEST(Templates, RendersTagsAndBlocks) {
   for (const Case& c : cases) {
     try {
       EXPECT_EQ(RenderText(c.text, view), c.expected) << c.text;
-    } catch (const ETemplateError& e) {
-      ADD_FAILURE() << c.text << ": " << e.what();
-    }
+    } catch (const ETemplateError& e) { ADD_FAILURE() << c.text << ": " << e.what(); }
   }
 }
 
@@ -107,9 +105,7 @@ TEST(Templates, ReportsEveryErrorWithItsText) {
     try {
       t.Parse(c.text);
       ADD_FAILURE() << c.text << " parsed";
-    } catch (const ETemplateError& e) {
-      EXPECT_STREQ(e.what(), c.message) << c.text;
-    }
+    } catch (const ETemplateError& e) { EXPECT_STREQ(e.what(), c.message) << c.text; }
   }
   const std::vector<Case> renderErrors = {
       {"{{Missing}}", "Template value \"Missing\" is not defined."},
@@ -124,18 +120,14 @@ TEST(Templates, ReportsEveryErrorWithItsText) {
     try {
       RenderText(c.text, SampleView());
       ADD_FAILURE() << c.text << " rendered";
-    } catch (const ETemplateError& e) {
-      EXPECT_STREQ(e.what(), c.message) << c.text;
-    }
+    } catch (const ETemplateError& e) { EXPECT_STREQ(e.what(), c.message) << c.text; }
   }
   TTemplate node;
   node.NodeType = static_cast<TTemplateNodeType>(9);
   try {
     node.Render(TTemplateView());
     ADD_FAILURE();
-  } catch (const ETemplateError& e) {
-    EXPECT_STREQ(e.what(), "Not supported block type for render: 9");
-  }
+  } catch (const ETemplateError& e) { EXPECT_STREQ(e.what(), "Not supported block type for render: 9"); }
 }
 
 TEST(Templates, ParsesIntoTheNodeTree) {
@@ -202,9 +194,8 @@ TEST(Templates, ValueConversions) {
     int boolean;  // -1: not a Boolean
   };
   const std::vector<Case> cases = {
-      {true, "True", 1},        {false, "False", 0}, {0, "0", 0},        {int64_t(-7), "-7", 1},
-      {"TRUE", "TRUE", 1},      {"false", "false", 0}, {"12", "12", 1},   {"0", "0", 0},
-      {"", "", -1},             {"yes", "yes", -1},
+      {true, "True", 1},     {false, "False", 0}, {0, "0", 0},   {int64_t(-7), "-7", 1}, {"TRUE", "TRUE", 1},
+      {"false", "false", 0}, {"12", "12", 1},     {"0", "0", 0}, {"", "", -1},           {"yes", "yes", -1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.value.AsText(), c.text);
@@ -250,9 +241,7 @@ TEST(Templates, LoadsAFolderByFileName) {
   try {
     templates.GetByName("footer.html");
     ADD_FAILURE();
-  } catch (const ETemplateError& e) {
-    EXPECT_STREQ(e.what(), "Template by name \"footer.html\" is not found.");
-  }
+  } catch (const ETemplateError& e) { EXPECT_STREQ(e.what(), "Template by name \"footer.html\" is not found."); }
   // A bad file passes its error on and leaves nothing behind; the good ones stay.
   EXPECT_THROW(templates.AddFromFile(folder / "notes.txt"), ETemplateError);
   EXPECT_THROW(templates.AddFromFile(folder / "missing.html"), EFileError);

@@ -23,15 +23,33 @@ TEST(WebHostTest, AHostMustNameTheListeningAddressOrThisMachine) {
     const TWebServerNames& Names;
     bool Own;
   } cases[] = {
-      {"192.168.1.20:8080", one, true},    {"localhost:8080", one, true},     {"127.0.0.1:8080", one, true},
-      {"127.8.9.10:8080", one, true},      {"[::1]:8080", one, true},         {"LocalHost:8080", one, true},
-      {"testbox:8080", one, false},        {"192.168.1.21:8080", one, false}, {"192.168.1.20:80", one, false},
-      {"192.168.1.20", one, false},        {"testbox:8080", every, true},     {"TESTBOX:8080", every, true},
-      {"192.168.1.20:8080", every, true},  {"10.0.0.1:8080", every, false},   {"rebind.example:8080", every, false},
-      {"localhost", secure, true},         {"localhost:443", secure, true},   {"localhost:80", secure, false},
-      {"", one, false},                    {"a b c", one, false},             {"localhost:", one, false},
-      {"localhost:8080x", one, false},     {"localhost:+8080", one, false},   {"[::1", one, false},
-      {"127.0.0.1.evil:8080", one, false}, {"localhost:08080", one, true},    {"localhost:99999999", one, false},
+      {"192.168.1.20:8080", one, true},
+      {"localhost:8080", one, true},
+      {"127.0.0.1:8080", one, true},
+      {"127.8.9.10:8080", one, true},
+      {"[::1]:8080", one, true},
+      {"LocalHost:8080", one, true},
+      {"testbox:8080", one, false},
+      {"192.168.1.21:8080", one, false},
+      {"192.168.1.20:80", one, false},
+      {"192.168.1.20", one, false},
+      {"testbox:8080", every, true},
+      {"TESTBOX:8080", every, true},
+      {"192.168.1.20:8080", every, true},
+      {"10.0.0.1:8080", every, false},
+      {"rebind.example:8080", every, false},
+      {"localhost", secure, true},
+      {"localhost:443", secure, true},
+      {"localhost:80", secure, false},
+      {"", one, false},
+      {"a b c", one, false},
+      {"localhost:", one, false},
+      {"localhost:8080x", one, false},
+      {"localhost:+8080", one, false},
+      {"[::1", one, false},
+      {"127.0.0.1.evil:8080", one, false},
+      {"localhost:08080", one, true},
+      {"localhost:99999999", one, false},
   };
   for (const TCase& c : cases) EXPECT_EQ(IsOwnHost(c.Host, c.Names), c.Own) << c.Host;
 }
@@ -55,7 +73,7 @@ TEST(WebCrossSiteTest, CommandsFromAnotherOriginAreRecognised) {
       {false, "box", "http://box:80", "", "", false},
       {true, "box:443", "https://box", "", "", false},
       {true, "box", "https://box:443", "", "", false},
-      {false, "box:443", "https://box", "", "", true},   // another scheme
+      {false, "box:443", "https://box", "", "", true},  // another scheme
       {true, "box:8080", "http://box:8080", "", "", true},
       {false, "127.0.0.1:8080", "http://evil.example", "", "", true},
       {false, "127.0.0.1:8080", "http://127.0.0.1:9090", "", "", true},

@@ -19,8 +19,7 @@ class WebInterfaceHostileTest : public WebInterfaceFixture {
 protected:
   void Serve(const THttpLimits& limits = {}) {
     Served = std::make_unique<TServedWebServer>(
-        [this](TWebRequest& request, TWebResponse& response) { return Web->HandleRequest(request, response); },
-        limits);
+        [this](TWebRequest& request, TWebResponse& response) { return Web->HandleRequest(request, response); }, limits);
     Web->SetServerNames({"127.0.0.1", Served->Port(), false, {}});
     Own = "127.0.0.1:" + std::to_string(Served->Port());
   }

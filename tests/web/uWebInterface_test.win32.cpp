@@ -30,7 +30,9 @@ protected:
   }
   ~WebInterfaceHttpTest() override { Web->Stop(); }
 
-  std::string Url(const std::string& target) const { return "http://127.0.0.1:" + std::to_string(Web->Port()) + target; }
+  std::string Url(const std::string& target) const {
+    return "http://127.0.0.1:" + std::to_string(Web->Port()) + target;
+  }
 
   // One request by curl; extra are more of its options (a method, headers, credentials).
   THttpAnswer Fetch(const std::string& target, const std::vector<std::string>& extra = {}) {
@@ -207,8 +209,7 @@ TEST_F(WebInterfaceHttpTest, StopClosesAConnectionThatABrowserKeepsOpen) {
   EXPECT_FALSE(Web->Active());
   // The server's end is closed: what is left of the answer, then the end of the stream.
   int received;
-  while ((received = recv(client, buffer, sizeof buffer, 0)) > 0) {
-  }
+  while ((received = recv(client, buffer, sizeof buffer, 0)) > 0) {}
   EXPECT_TRUE(received == 0 || WSAGetLastError() == WSAECONNRESET) << WSAGetLastError();
   closesocket(client);
 }

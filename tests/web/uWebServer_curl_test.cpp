@@ -27,7 +27,9 @@ std::string CommandOutput(const std::string& command) {
   return output;
 }
 
-bool Available(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null").c_str()) == 0; }
+bool Available(const char* tool) {
+  return std::system((std::string("command -v ") + tool + " >/dev/null").c_str()) == 0;
+}
 
 }  // namespace
 
@@ -54,8 +56,8 @@ TEST(WebServerCurl, HTTPS) {
   std::string base = "https://127.0.0.1:" + std::to_string(served.Port());
   EXPECT_EQ(CommandOutput("curl -sk " + base + "/x " + base + "/y"), "page of /x for page of /y for ");
   // Plain HTTP to the HTTPS port gets the short plain refusal, and the server goes on.
-  EXPECT_EQ(CommandOutput("curl -s --max-time 10 -w ' %{http_code}' http://127.0.0.1:" +
-                          std::to_string(served.Port()) + "/x"),
+  EXPECT_EQ(CommandOutput("curl -s --max-time 10 -w ' %{http_code}' http://127.0.0.1:" + std::to_string(served.Port()) +
+                          "/x"),
             "HTTPS is required: this port speaks HTTPS only.\n 400");
   EXPECT_EQ(CommandOutput("curl -sk " + base + "/z"), "page of /z for ");
 }

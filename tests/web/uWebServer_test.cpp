@@ -61,9 +61,8 @@ protected:
     } else if (path == "/fail") {
       throw Exception("C:\\secret\\path.html failed");
     } else if (path == "/echo") {
-      response.Body = request.Method + " " + path + " ?" + request.GetQueryString() + " u=" +
-                                    request.Username + " p=" + request.Password + " id=" +
-                                    request.GetParameters().at("id");
+      response.Body = request.Method + " " + path + " ?" + request.GetQueryString() + " u=" + request.Username +
+                      " p=" + request.Password + " id=" + request.GetParameters().at("id");
     } else if (path == "/large") {
       response.Body = std::string(kLargeBodyBytes, 'x');
     } else if (path == "/unhandled") {
@@ -133,8 +132,9 @@ TEST_F(WebServer, HeadSendsTheLengthButNoBody) {
 TEST_F(WebServer, TwoPipelinedRequestsInOnePacket) {
   Start();
   auto client = Connect();
-  client->Send("GET /echo?id=1 HTTP/1.1\r\nHost: a\r\n\r\nPOST /echo?id=2 HTTP/1.1\r\nHost: a\r\n"
-               "Content-Length: 4\r\n\r\nbody");
+  client->Send(
+      "GET /echo?id=1 HTTP/1.1\r\nHost: a\r\n\r\nPOST /echo?id=2 HTTP/1.1\r\nHost: a\r\n"
+      "Content-Length: 4\r\n\r\nbody");
   EXPECT_EQ(client->Receive().Body, "GET /echo ?id=1 u= p= id=1");
   EXPECT_EQ(client->Receive().Body, "POST /echo ?id=2 u= p= id=2");
 }
@@ -304,9 +304,7 @@ TEST_F(WebServer, AtTheConnectionCapTheSlowestConnectionMakesRoom) {
     auto latest = Connect();
     EXPECT_EQ(Ask(*latest, "/page").Status, 200);
     EXPECT_TRUE(clients[0]->WaitClosed());
-    if (!partialHeads) {
-      EXPECT_EQ(Ask(*clients[2], "/page").Status, 200);
-    }
+    if (!partialHeads) { EXPECT_EQ(Ask(*clients[2], "/page").Status, 200); }
   }
 }
 

@@ -19,9 +19,15 @@ TEST(WebText, URLDecode) {
     const char* Text;
     std::string Decoded;
   } cases[] = {
-      {"a%2bb+c", "a+b c"},   {"%41%4a%4A", "AJJ"},    {"%zz", std::string(1, '\0')},
-      {"%4", "%4"},           {"50%", "50%"},          {"%C3%A9", "\xC3\xA9"},
-      {"%g1", "\x01"},        {"", ""},                {"++", "  "},
+      {"a%2bb+c", "a+b c"},
+      {"%41%4a%4A", "AJJ"},
+      {"%zz", std::string(1, '\0')},
+      {"%4", "%4"},
+      {"50%", "50%"},
+      {"%C3%A9", "\xC3\xA9"},
+      {"%g1", "\x01"},
+      {"", ""},
+      {"++", "  "},
   };
   for (const auto& c : cases) EXPECT_EQ(URLDecode(c.Text), c.Decoded) << c.Text;
 }
@@ -35,13 +41,13 @@ TEST(WebText, DecodedTextThatIsNoUTF8OrHoldsNulBecomesReplacementCharacters) {
       {"K\xC3\xB6ln \xE2\x82\xAC \xF0\x9F\x98\x80", "K\xC3\xB6ln \xE2\x82\xAC \xF0\x9F\x98\x80"},
       {std::string("a\0b", 3), "a" + bad + "b"},
       {"\xFF", bad},
-      {"\xC3", bad},                         // cut short
+      {"\xC3", bad},  // cut short
       {"\xC3(", bad + "("},
-      {"\xC0\xAF", bad + bad},              // an overlong "/"
+      {"\xC0\xAF", bad + bad},  // an overlong "/"
       {"\xE0\x80\xAF", bad + bad + bad},
-      {"\xED\xA0\x80", bad + bad + bad},   // a surrogate
+      {"\xED\xA0\x80", bad + bad + bad},            // a surrogate
       {"\xF4\x90\x80\x80", bad + bad + bad + bad},  // above U+10FFFF
-      {"\xEF\xBF\xBD", bad},               // the replacement character itself stays
+      {"\xEF\xBF\xBD", bad},                        // the replacement character itself stays
   };
   for (const auto& c : cases) EXPECT_EQ(ValidUTF8Text(c.Text), c.Valid) << c.Text;
   // The query parameters are made of such text only.

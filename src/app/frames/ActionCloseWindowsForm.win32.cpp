@@ -4,8 +4,7 @@
 
 TForm_ActionCloseWindow::TForm_ActionCloseWindow() : TConfigFrame(ClassName) {
   Label_WindowTitle.Create({.Parent = this, .Name = "Label_WindowTitle", .Caption = "Title of the window:"});
-  ComboBox_WindowTitle.Create(
-      {.Parent = this, .Name = "ComboBox_WindowTitle", .Editable = true, .DropDownCount = 10});
+  ComboBox_WindowTitle.Create({.Parent = this, .Name = "ComboBox_WindowTitle", .Editable = true, .DropDownCount = 10});
   ComboBox_WindowTitle.OnDropDown = [this] { ComboBox_WindowTitleDropDown(); };
   Label_HintWildcards.Create(
       {.Parent = this, .Name = "Label_HintWildcards", .Caption = "Hint: You can use wildcards: *, ?, []"});

@@ -4,8 +4,7 @@
 
 TForm_ActionKillProcess::TForm_ActionKillProcess() : TConfigFrame(ClassName) {
   Label_ProcessName.Create({.Parent = this, .Name = "Label_ProcessName", .Caption = "Name of the process:"});
-  ComboBox_ProcessName.Create(
-      {.Parent = this, .Name = "ComboBox_ProcessName", .Editable = true, .DropDownCount = 10});
+  ComboBox_ProcessName.Create({.Parent = this, .Name = "ComboBox_ProcessName", .Editable = true, .DropDownCount = 10});
   ComboBox_ProcessName.OnDropDown = [this] { ComboBox_ProcessNameDropDown(); };
   FLayout.Add(Label_ProcessName).Add(ComboBox_ProcessName);
   SetLayout(&FLayout);

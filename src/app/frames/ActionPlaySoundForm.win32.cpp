@@ -13,7 +13,8 @@ constexpr TResourceString msg_dropped_file_not_wav{"ustrings.msg_dropped_file_no
 // Whether the name matches "*.wav", ignoring letter case.
 bool IsWaveFileName(std::string_view fileName) {
   constexpr std::string_view kExtension = ".wav";
-  return fileName.size() >= kExtension.size() && SameText(fileName.substr(fileName.size() - kExtension.size()), kExtension);
+  return fileName.size() >= kExtension.size() &&
+         SameText(fileName.substr(fileName.size() - kExtension.size()), kExtension);
 }
 
 }  // namespace

@@ -9,10 +9,10 @@ TForm_ActionRunPreset::TForm_ActionRunPreset() : TConfigFrame(ClassName) {
   Label_PresetName.Create({.Parent = this, .Name = "Label_PresetName", .Caption = "Preset name or file path:"});
   ComboBox_PresetName.Create({.Parent = this, .Name = "ComboBox_PresetName", .Editable = true});
   ComboBox_PresetName.OnDropDown = [this] { ComboBox_PresetNameDropDown(); };
-  CheckBox_RunInNewInstance.Create({.Parent = this,
-                                    .Name = "CheckBox_RunInNewInstance",
-                                    .Caption = "Run in a new instance",
-                                    .OnChange = [this] { CheckBox_RunInNewInstanceClick(); }});
+  CheckBox_RunInNewInstance.Create(
+      {.Parent = this, .Name = "CheckBox_RunInNewInstance", .Caption = "Run in a new instance", .OnChange = [this] {
+         CheckBox_RunInNewInstanceClick();
+       }});
   CheckBox_WaitForNewInstanceToExit.Create(
       {.Parent = this, .Name = "CheckBox_WaitForNewInstanceToExit", .Caption = "Wait for the new instance to exit"});
   FWaitRow.AddSpace(18).Add(CheckBox_WaitForNewInstanceToExit);

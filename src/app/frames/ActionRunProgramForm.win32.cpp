@@ -9,10 +9,10 @@ TForm_ActionRunProgram::TForm_ActionRunProgram() : TConfigFrame(ClassName) {
       {.Parent = this, .Name = "SB_SelectProgram", .Caption = "...", .OnClick = [this] { SB_SelectProgramClick(); }});
   Label_WorkingDirectory.Create({.Parent = this, .Name = "Label_WorkingDirectory", .Caption = "Working directory:"});
   Edit_WorkingDirectory.Create({.Parent = this, .Name = "Edit_WorkingDirectory"});
-  SB_SelectWorkingDirectory.Create({.Parent = this,
-                                    .Name = "SB_SelectWorkingDirectory",
-                                    .Caption = "...",
-                                    .OnClick = [this] { SB_SelectWorkingDirectoryClick(); }});
+  SB_SelectWorkingDirectory.Create(
+      {.Parent = this, .Name = "SB_SelectWorkingDirectory", .Caption = "...", .OnClick = [this] {
+         SB_SelectWorkingDirectoryClick();
+       }});
   CheckBox_Wait.Create({.Parent = this, .Name = "CheckBox_Wait", .Caption = "Wait until execution finishes"});
   Label_Note.Create({.Parent = this,
                      .Name = "Label_Note",

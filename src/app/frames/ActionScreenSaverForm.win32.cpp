@@ -35,11 +35,10 @@ TForm_ActionScreenSaver::TForm_ActionScreenSaver() : TConfigFrame(ClassName) {
                        .Name = "RB_UseCustom",
                        .Caption = "Use custom screen saver:",
                        .OnChange = [this] { RB_ScreenSaverTypeChange(); }});
-  CB_ScreenSavers.Create({.Parent = this,
-                          .Name = "CB_ScreenSavers",
-                          .Editable = true,
-                          .DropDownCount = 10,
-                          .OnChange = [this] { CB_ScreenSaversChange(); }});
+  CB_ScreenSavers.Create(
+      {.Parent = this, .Name = "CB_ScreenSavers", .Editable = true, .DropDownCount = 10, .OnChange = [this] {
+         CB_ScreenSaversChange();
+       }});
   CB_ScreenSavers.OnDropDown = [this] { CB_ScreenSaversDropDown(); };
   SB_Browse.Create({.Parent = this, .Name = "SB_Browse", .Caption = "...", .OnClick = [this] { SB_BrowseClick(); }});
   SB_Configure.Create(
@@ -88,7 +87,8 @@ void TForm_ActionScreenSaver::CB_ScreenSaversDropDown() {
 }
 
 void TForm_ActionScreenSaver::SB_BrowseClick() {
-  TFileDialogOptions options{.FileName = CB_ScreenSavers.Text(), .Filter = sfilterscreensavers.Str() + " (*.scr)|*.scr"};
+  TFileDialogOptions options{.FileName = CB_ScreenSavers.Text(),
+                             .Filter = sfilterscreensavers.Str() + " (*.scr)|*.scr"};
   if (!ExecuteOpenFileDialog(this, options)) return;
   CB_ScreenSavers.SetText(options.FileName);
   CB_ScreenSaversChange();

@@ -31,11 +31,18 @@ TForm_ActionScreenshot::TForm_ActionScreenshot() : TConfigFrame(ClassName) {
   Edit_Path.Create({.Parent = this, .Name = "Edit_Path"});
   SB_Browse.Create({.Parent = this, .Name = "SB_Browse", .Caption = "...", .OnClick = [this] { SB_BrowseClick(); }});
   Label_NamingSchema.Create({.Parent = this, .Name = "Label_NamingSchema", .Caption = "Naming schema:"});
-  RadioButton_Specified.Create({.Parent = this, .Group = &Group_NamingSchema, .Name = "RadioButton_Specified",
-                                .Caption = "Specified file name", .Checked = true});
-  RadioButton_Numeric.Create({.Parent = this, .Group = &Group_NamingSchema, .Name = "RadioButton_Numeric",
+  RadioButton_Specified.Create({.Parent = this,
+                                .Group = &Group_NamingSchema,
+                                .Name = "RadioButton_Specified",
+                                .Caption = "Specified file name",
+                                .Checked = true});
+  RadioButton_Numeric.Create({.Parent = this,
+                              .Group = &Group_NamingSchema,
+                              .Name = "RadioButton_Numeric",
                               .Caption = "Sequentially numbered files"});
-  RadioButton_DateTime.Create({.Parent = this, .Group = &Group_NamingSchema, .Name = "RadioButton_DateTime",
+  RadioButton_DateTime.Create({.Parent = this,
+                               .Group = &Group_NamingSchema,
+                               .Name = "RadioButton_DateTime",
                                .Caption = "Date and time stamped files"});
   FPathRow.Add(Edit_Path, {.Stretch = 1, .Align = TAlign::Center}).Add(SB_Browse, {.Align = TAlign::Center});
   FLayout.Add(Label_Path).Add(FPathRow).AddSpace(4).Add(Label_NamingSchema);

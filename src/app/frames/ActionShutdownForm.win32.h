@@ -15,10 +15,11 @@ public:
 protected:
   TShutdownOptionsFrame(const char* className, const char* forceCaption) : TConfigFrame<TItem>(className) {
     CheckBox_Force.Create({.Parent = this, .Name = "CheckBox_Force", .Caption = forceCaption});
-    Label_ForceNote.Create({.Parent = this,
-                            .Name = "Label_ForceNote",
-                            .Caption = "Note: Force option must be used in order to control computer in a locked state!",
-                            .WordWrap = true});
+    Label_ForceNote.Create(
+        {.Parent = this,
+         .Name = "Label_ForceNote",
+         .Caption = "Note: Force option must be used in order to control computer in a locked state!",
+         .WordWrap = true});
     CheckBox_RestartApps.Create(
         {.Parent = this, .Name = "CheckBox_RestartApps", .Caption = "Restart supported apps on reboot"});
     Label_RestartAppsNote.Create(

@@ -2,27 +2,35 @@
 
 TForm_EventBattery::TForm_EventBattery() : TConfigFrame(ClassName) {
   Label_Trigger.Create({.Parent = this, .Name = "Label_Trigger", .Caption = "Trigger when conditions are met:"});
-  CheckBox_BatteryLevel.Create({.Parent = this,
-                                .Name = "CheckBox_BatteryLevel",
-                                .Caption = "Battery level:",
-                                .OnChange = [this] { CheckBox_BatteryLevelChange(); }});
-  SpinEdit_BatteryLevel.Create({.Parent = this, .Name = "SpinEdit_BatteryLevel", .MinValue = INT32_MIN,
-                                .MaxValue = INT32_MAX, .Value = 5});
+  CheckBox_BatteryLevel.Create(
+      {.Parent = this, .Name = "CheckBox_BatteryLevel", .Caption = "Battery level:", .OnChange = [this] {
+         CheckBox_BatteryLevelChange();
+       }});
+  SpinEdit_BatteryLevel.Create(
+      {.Parent = this, .Name = "SpinEdit_BatteryLevel", .MinValue = INT32_MIN, .MaxValue = INT32_MAX, .Value = 5});
   Label_Percent.Create({.Parent = this, .Name = "Label_Percent", .Caption = "(%)"});
   Panel_BatteryLevelOptions.Create({.Parent = this, .Name = "Panel_BatteryLevelOptions"});
-  RadioButton_Above.Create(
-      {.Parent = &Panel_BatteryLevelOptions, .Group = &Group_BatteryLevel, .Name = "RadioButton_Above", .Caption = "Above"});
-  RadioButton_Below.Create(
-      {.Parent = &Panel_BatteryLevelOptions, .Group = &Group_BatteryLevel, .Name = "RadioButton_Below", .Caption = "Below"});
-  CheckBox_PowerSupplyState.Create({.Parent = this,
-                                    .Name = "CheckBox_PowerSupplyState",
-                                    .Caption = "Power supply state:",
-                                    .OnChange = [this] { CheckBox_PowerSupplyStateChange(); }});
+  RadioButton_Above.Create({.Parent = &Panel_BatteryLevelOptions,
+                            .Group = &Group_BatteryLevel,
+                            .Name = "RadioButton_Above",
+                            .Caption = "Above"});
+  RadioButton_Below.Create({.Parent = &Panel_BatteryLevelOptions,
+                            .Group = &Group_BatteryLevel,
+                            .Name = "RadioButton_Below",
+                            .Caption = "Below"});
+  CheckBox_PowerSupplyState.Create(
+      {.Parent = this, .Name = "CheckBox_PowerSupplyState", .Caption = "Power supply state:", .OnChange = [this] {
+         CheckBox_PowerSupplyStateChange();
+       }});
   Panel_PowerSupplyStateOptions.Create({.Parent = this, .Name = "Panel_PowerSupplyStateOptions"});
-  RadioButton_Online.Create({.Parent = &Panel_PowerSupplyStateOptions, .Group = &Group_PowerSupplyState,
-                             .Name = "RadioButton_Online", .Caption = "Online"});
-  RadioButton_Offline.Create({.Parent = &Panel_PowerSupplyStateOptions, .Group = &Group_PowerSupplyState,
-                              .Name = "RadioButton_Offline", .Caption = "Offline"});
+  RadioButton_Online.Create({.Parent = &Panel_PowerSupplyStateOptions,
+                             .Group = &Group_PowerSupplyState,
+                             .Name = "RadioButton_Online",
+                             .Caption = "Online"});
+  RadioButton_Offline.Create({.Parent = &Panel_PowerSupplyStateOptions,
+                              .Group = &Group_PowerSupplyState,
+                              .Name = "RadioButton_Offline",
+                              .Caption = "Offline"});
 
   FLevelRow.Add(CheckBox_BatteryLevel, {.Align = TAlign::Center})
       .Add(SpinEdit_BatteryLevel, {.Align = TAlign::Center, .MinWidth = 60})

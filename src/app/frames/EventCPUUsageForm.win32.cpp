@@ -11,7 +11,8 @@ TForm_EventCPUUsage::TForm_EventCPUUsage() : TConfigFrame(ClassName) {
       {.Parent = this, .Name = "SpinEdit_TargetUsage", .MinValue = INT32_MIN + 1, .MaxValue = INT32_MAX, .Value = 5});
   Label_Percent.Create({.Parent = this, .Name = "Label_Percent", .Caption = "(%)"});
   Label_Duration.Create({.Parent = this, .Name = "Label_Duration", .Caption = "For the duration of:"});
-  SpinEdit_Duration.Create({.Parent = this, .Name = "SpinEdit_Duration", .MinValue = 1, .MaxValue = 86400, .Value = 10});
+  SpinEdit_Duration.Create(
+      {.Parent = this, .Name = "SpinEdit_Duration", .MinValue = 1, .MaxValue = 86400, .Value = 10});
   Label_Seconds.Create({.Parent = this, .Name = "Label_Seconds", .Caption = "(seconds)"});
   CheckBox_UseAverage.Create({.Parent = this, .Name = "CheckBox_UseAverage", .Caption = "Use an average measurement"});
   FGrid.Add(Label_Trigger, 0, 0).Add(RB_Below, 0, 1).Add(RB_Above, 0, 2);

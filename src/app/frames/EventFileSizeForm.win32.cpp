@@ -39,7 +39,9 @@ TForm_EventFileSize::TForm_EventFileSize() : TConfigFrame(ClassName) {
   FPathRow.Add(Edit_File, {.Stretch = 1, .Align = TAlign::Center}).Add(SB_Select);
   // One size for both size conditions: the number and its unit stand beside the pair of them.
   FSizeConditions.Add(RB_WhenAbove, {.Align = TAlign::Start}).Add(RB_WhenBelow, {.Align = TAlign::Start});
-  FSizeRow.Add(FSizeConditions).Add(SpinEdit_Size, {.Align = TAlign::Center}).Add(Panel_Sizes, {.Align = TAlign::Center});
+  FSizeRow.Add(FSizeConditions)
+      .Add(SpinEdit_Size, {.Align = TAlign::Center})
+      .Add(Panel_Sizes, {.Align = TAlign::Center});
   FLayout.Add(Label_File).Add(FPathRow).AddSpace(4).Add(Label_When).Add(FSizeRow, {.Align = TAlign::Start});
   FLayout.Add(RB_WhenCreated, {.Align = TAlign::Start}).Add(RB_WhenNotFound, {.Align = TAlign::Start});
   FLayout.AddStretch();

@@ -2,8 +2,11 @@
 
 TForm_EventFullScreen::TForm_EventFullScreen() : TConfigFrame(ClassName) {
   Label1.Create({.Parent = this, .Name = "Label1", .Caption = "Trigger when a full screen mode:"});
-  RadioButton_Detected.Create({.Parent = this, .Group = &Group_Detected, .Name = "RadioButton_Detected",
-                               .Caption = "Detected", .Checked = true});
+  RadioButton_Detected.Create({.Parent = this,
+                               .Group = &Group_Detected,
+                               .Name = "RadioButton_Detected",
+                               .Caption = "Detected",
+                               .Checked = true});
   RadioButton_NotDetected.Create(
       {.Parent = this, .Group = &Group_Detected, .Name = "RadioButton_NotDetected", .Caption = "Not detected"});
   FLayout.Add(Label1).Add(RadioButton_Detected).Add(RadioButton_NotDetected).AddStretch();

@@ -21,7 +21,8 @@ TForm_EventHardDiskUsage::TForm_EventHardDiskUsage() : TConfigFrame(ClassName) {
   SpinEdit_Usage.Create({.Parent = this, .Name = "SpinEdit_Usage", .MinValue = 1, .MaxValue = 999999, .Value = 1024});
   Label_KBps.Create({.Parent = this, .Name = "Label_KBps", .Caption = "(KB/s)"});
   Label_Duration.Create({.Parent = this, .Name = "Label_Duration", .Caption = "For the duration of:"});
-  SpinEdit_Duration.Create({.Parent = this, .Name = "SpinEdit_Duration", .MinValue = 1, .MaxValue = 86400, .Value = 10});
+  SpinEdit_Duration.Create(
+      {.Parent = this, .Name = "SpinEdit_Duration", .MinValue = 1, .MaxValue = 86400, .Value = 10});
   Label_Seconds.Create({.Parent = this, .Name = "Label_Seconds", .Caption = "(seconds)"});
   Label_Transfer.Create({.Parent = this, .Name = "Label_Transfer", .Caption = "Transfer:"});
   RB_Total.Create({.Parent = this, .Group = &Group_Direction, .Name = "RB_Total", .Caption = "Total", .Checked = true});
@@ -32,12 +33,14 @@ TForm_EventHardDiskUsage::TForm_EventHardDiskUsage() : TConfigFrame(ClassName) {
                                   .Name = "Label_WarningWinVersion",
                                   .Caption = "Note: This event is supported only on Windows XP and later versions!",
                                   .WordWrap = true});
-  BB_PerfCountersWarning.Create(
-      {.Parent = this, .Name = "BB_PerfCountersWarning", .Caption = "!", .OnClick = [this] { BB_PerfCountersWarningClick(); }});
+  BB_PerfCountersWarning.Create({.Parent = this, .Name = "BB_PerfCountersWarning", .Caption = "!", .OnClick = [this] {
+                                   BB_PerfCountersWarningClick();
+                                 }});
   FGrid.Add(Label_Usage, 0, 0).Add(SpinEdit_Usage, 0, 1).Add(Label_KBps, 0, 2);
   FGrid.Add(Label_Duration, 1, 0).Add(SpinEdit_Duration, 1, 1).Add(Label_Seconds, 1, 2);
   FTransferRow.Add(Label_Transfer, {.Align = TAlign::Center}).Add(RB_Total).Add(RB_Read).Add(RB_Write);
-  FWarningRow.Add(Label_WarningWinVersion, {.Stretch = 1, .Align = TAlign::Center}).Add(BB_PerfCountersWarning, {.MinWidth = 24});
+  FWarningRow.Add(Label_WarningWinVersion, {.Stretch = 1, .Align = TAlign::Center})
+      .Add(BB_PerfCountersWarning, {.MinWidth = 24});
   FLayout.Add(FGrid, {.Align = TAlign::Start}).Add(FTransferRow, {.Align = TAlign::Start}).Add(CheckBox_UseAverage);
   FLayout.Add(FWarningRow).AddStretch();
   SetLayout(&FLayout);

@@ -3,7 +3,8 @@
 TForm_EventLid::TForm_EventLid() : TConfigFrame(ClassName) {
   Label_Trigger.Create({.Parent = this, .Name = "Label_Trigger", .Caption = "Trigger when lid:"});
   RB_LidOpens.Create({.Parent = this, .Group = &Group_Lid, .Name = "RB_LidOpens", .Caption = "Opens"});
-  RB_LidCloses.Create({.Parent = this, .Group = &Group_Lid, .Name = "RB_LidCloses", .Caption = "Closes", .Checked = true});
+  RB_LidCloses.Create(
+      {.Parent = this, .Group = &Group_Lid, .Name = "RB_LidCloses", .Caption = "Closes", .Checked = true});
   Label_WarningWinVersion.Create({.Parent = this,
                                   .Name = "Label_WarningWinVersion",
                                   .Caption = "Note: This event is supported only on Windows Vista and later versions!",

@@ -10,7 +10,8 @@ TForm_EventNetworkUsage::TForm_EventNetworkUsage() : TConfigFrame(ClassName) {
   SpinEdit_Usage.Create({.Parent = this, .Name = "SpinEdit_Usage", .MinValue = 1, .MaxValue = 999999, .Value = 5});
   Label_KBps.Create({.Parent = this, .Name = "Label_KBps", .Caption = "(KB/s)"});
   Label_Duration.Create({.Parent = this, .Name = "Label_Duration", .Caption = "For the duration of:"});
-  SpinEdit_Duration.Create({.Parent = this, .Name = "SpinEdit_Duration", .MinValue = 1, .MaxValue = 86400, .Value = 10});
+  SpinEdit_Duration.Create(
+      {.Parent = this, .Name = "SpinEdit_Duration", .MinValue = 1, .MaxValue = 86400, .Value = 10});
   Label_Seconds.Create({.Parent = this, .Name = "Label_Seconds", .Caption = "(seconds)"});
   Label_Traffic.Create({.Parent = this, .Name = "Label_Traffic", .Caption = "Traffic:"});
   RB_Total.Create({.Parent = this, .Group = &Group_Traffic, .Name = "RB_Total", .Caption = "Total", .Checked = true});
@@ -66,8 +67,7 @@ void TForm_EventNetworkUsage::FillInterfaces(std::string wanted) {
   GetInterfaceRows(InterfaceRows);
   int chosen = -1;
   for (const TMibIfRow& row : InterfaceRows) {
-    int line = CB_Interface.Add(
-        Format("[%s] %s", {GetInterfaceIPAddress(row.Index), GetInterfaceDescription(row)}));
+    int line = CB_Interface.Add(Format("[%s] %s", {GetInterfaceIPAddress(row.Index), GetInterfaceDescription(row)}));
     if (chosen < 0 && !wanted.empty() && SameText(GetInterfaceMac(row), wanted)) chosen = line;
   }
   if (chosen >= 0) CB_Interface.SetItemIndex(chosen);

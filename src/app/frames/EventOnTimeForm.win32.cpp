@@ -21,10 +21,9 @@ TDateTime PickedDate(const TDate& date) {
 
 TForm_EventOnTime::TForm_EventOnTime() : TConfigFrame(ClassName) {
   TimeOfDay.Create(this);
-  CheckBox_Date.Create({.Parent = this,
-                        .Name = "CheckBox_Date",
-                        .Caption = "On a specific day:",
-                        .OnChange = [this] { CheckBox_DateClick(); }});
+  CheckBox_Date.Create({.Parent = this, .Name = "CheckBox_Date", .Caption = "On a specific day:", .OnChange = [this] {
+                          CheckBox_DateClick();
+                        }});
   DateTimePicker.Create({.Parent = this, .Name = "DateTimePicker"});
   FLayout.Add(TimeOfDay.Layout(), {.Align = TAlign::Start}).AddSpace(4).Add(CheckBox_Date, {.Align = TAlign::Start});
   FLayout.Add(DateTimePicker, {.Align = TAlign::Start}).AddStretch();

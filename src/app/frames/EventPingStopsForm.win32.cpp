@@ -9,8 +9,10 @@ TForm_EventPingStops::TForm_EventPingStops() : TConfigFrame(ClassName) {
                                     .Name = "RadioButton_NotResponding",
                                     .Caption = "Not responding for a period:",
                                     .Checked = true});
-  RadioButton_Responding.Create(
-      {.Parent = this, .Group = &Group_Trigger, .Name = "RadioButton_Responding", .Caption = "Responding for a period:"});
+  RadioButton_Responding.Create({.Parent = this,
+                                 .Group = &Group_Trigger,
+                                 .Name = "RadioButton_Responding",
+                                 .Caption = "Responding for a period:"});
   SpinEdit_TriggerPeriod.Create(
       {.Parent = this, .Name = "SpinEdit_TriggerPeriod", .MinValue = 1, .MaxValue = 86400, .Value = 10});
   Label_TriggerPeriodUnit.Create({.Parent = this, .Name = "Label_TriggerPeriodUnit", .Caption = "(s)"});
@@ -20,7 +22,8 @@ TForm_EventPingStops::TForm_EventPingStops() : TConfigFrame(ClassName) {
   Label_PingIntervalUnit.Create({.Parent = this, .Name = "Label_PingIntervalUnit", .Caption = "(s)"});
 
   // One period for both conditions: its box stands beside the pair of them.
-  FConditions.Add(RadioButton_NotResponding, {.Align = TAlign::Start}).Add(RadioButton_Responding, {.Align = TAlign::Start});
+  FConditions.Add(RadioButton_NotResponding, {.Align = TAlign::Start})
+      .Add(RadioButton_Responding, {.Align = TAlign::Start});
   FTriggerRow.Add(FConditions)
       .Add(SpinEdit_TriggerPeriod, {.Align = TAlign::Center})
       .Add(Label_TriggerPeriodUnit, {.Align = TAlign::Center});
@@ -28,7 +31,10 @@ TForm_EventPingStops::TForm_EventPingStops() : TConfigFrame(ClassName) {
       .Add(SpinEdit_PingInterval, {.Align = TAlign::Center})
       .Add(Label_PingIntervalUnit, {.Align = TAlign::Center});
   FLayout.Add(Label_Host).Add(Edit_Host).AddSpace(4).Add(Label_TriggerWhen);
-  FLayout.Add(FTriggerRow, {.Align = TAlign::Start}).AddSpace(4).Add(FIntervalRow, {.Align = TAlign::Start}).AddStretch();
+  FLayout.Add(FTriggerRow, {.Align = TAlign::Start})
+      .AddSpace(4)
+      .Add(FIntervalRow, {.Align = TAlign::Start})
+      .AddStretch();
   SetLayout(&FLayout);
 
   Fields.Add(&TConfig::Address, Edit_Host);

@@ -22,7 +22,8 @@ TForm_EventPort::TForm_EventPort() : TConfigFrame(ClassName) {
                              .Name = "RadioButton_Closed",
                              .Caption = "Port closed",
                              .Checked = true});
-  RadioButton_Open.Create({.Parent = this, .Group = &Group_Trigger, .Name = "RadioButton_Open", .Caption = "Port open"});
+  RadioButton_Open.Create(
+      {.Parent = this, .Group = &Group_Trigger, .Name = "RadioButton_Open", .Caption = "Port open"});
 
   FAddress.SetColumnStretch(0, 1);
   FAddress.Add(Label_Host, 0, 0, {.Align = TAlign::Start}).Add(Label_Port, 0, 1, {.Align = TAlign::Start});

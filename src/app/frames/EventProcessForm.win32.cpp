@@ -7,7 +7,8 @@ TForm_EventProcess::TForm_EventProcess() : TConfigFrame(ClassName) {
   ProcessesList.Create({.Parent = this, .Name = "ProcessesList", .Editable = true, .DropDownCount = 10});
   ProcessesList.OnDropDown = [this] { ProcessesListDropDown(); };
   Label_Trigger.Create({.Parent = this, .Name = "Label_Trigger", .Caption = "Trigger when:"});
-  RB_Starts.Create({.Parent = this, .Group = &Group_Trigger, .Name = "RB_Starts", .Caption = "Starts", .Checked = true});
+  RB_Starts.Create(
+      {.Parent = this, .Group = &Group_Trigger, .Name = "RB_Starts", .Caption = "Starts", .Checked = true});
   RB_Stops.Create({.Parent = this, .Group = &Group_Trigger, .Name = "RB_Stops", .Caption = "Stops"});
   Label_CheckInterval.Create({.Parent = this, .Name = "Label_CheckInterval", .Caption = "Check every:"});
   SpinEdit_CheckInterval.Create(

@@ -9,20 +9,20 @@ TForm_EventProgramOutput::TForm_EventProgramOutput() : TConfigFrame(ClassName) {
       {.Parent = this, .Name = "SB_SelectProgram", .Caption = "...", .OnClick = [this] { SB_SelectProgramClick(); }});
   Label_WorkingDirectory.Create({.Parent = this, .Name = "Label_WorkingDirectory", .Caption = "Working directory:"});
   Edit_WorkingDirectory.Create({.Parent = this, .Name = "Edit_WorkingDirectory"});
-  SB_SelectWorkingDirectory.Create({.Parent = this,
-                                    .Name = "SB_SelectWorkingDirectory",
-                                    .Caption = "...",
-                                    .OnClick = [this] { SB_SelectWorkingDirectoryClick(); }});
+  SB_SelectWorkingDirectory.Create(
+      {.Parent = this, .Name = "SB_SelectWorkingDirectory", .Caption = "...", .OnClick = [this] {
+         SB_SelectWorkingDirectoryClick();
+       }});
   Label_Interval.Create({.Parent = this, .Name = "Label_Interval", .Caption = "Execution interval:"});
-  SpinEdit_Interval.Create({.Parent = this, .Name = "SpinEdit_Interval", .MinValue = 1, .MaxValue = 86400, .Value = 10});
+  SpinEdit_Interval.Create(
+      {.Parent = this, .Name = "SpinEdit_Interval", .MinValue = 1, .MaxValue = 86400, .Value = 10});
   Label_IntervalUnit.Create({.Parent = this, .Name = "Label_IntervalUnit", .Caption = "(seconds)"});
   Label_ExitCode.Create({.Parent = this, .Name = "Label_ExitCode", .Caption = "Wait for exit code:"});
   SpinEdit_ExitCode.Create({.Parent = this, .Name = "SpinEdit_ExitCode", .MaxValue = 999999});
   CheckBox_NegateExitCode.Create({.Parent = this, .Name = "CheckBox_NegateExitCode", .Caption = "Negate"});
 
   FCommandRow.Add(Edit_Command, {.Stretch = 1, .Align = TAlign::Center}).Add(SB_SelectProgram);
-  FDirectoryRow.Add(Edit_WorkingDirectory, {.Stretch = 1, .Align = TAlign::Center})
-      .Add(SB_SelectWorkingDirectory);
+  FDirectoryRow.Add(Edit_WorkingDirectory, {.Stretch = 1, .Align = TAlign::Center}).Add(SB_SelectWorkingDirectory);
   FNumbers.Add(Label_Interval, 0, 0, {.Align = TAlign::Start}).Add(SpinEdit_Interval, 0, 1);
   FNumbers.Add(Label_IntervalUnit, 0, 2, {.Align = TAlign::Start});
   FNumbers.Add(Label_ExitCode, 1, 0, {.Align = TAlign::Start}).Add(SpinEdit_ExitCode, 1, 1);

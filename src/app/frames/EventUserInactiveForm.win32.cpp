@@ -10,7 +10,8 @@ TForm_EventUserInactive::TForm_EventUserInactive() : TConfigFrame(ClassName) {
   CheckBox_TriggerOnActivity.Create(
       {.Parent = this, .Name = "CheckBox_TriggerOnActivity", .Caption = "Trigger when user becomes active"});
 
-  FMethodRow.Add(Label_Method, {.Align = TAlign::Center}).Add(ComboBox_Method, {.Align = TAlign::Center, .MinWidth = 160});
+  FMethodRow.Add(Label_Method, {.Align = TAlign::Center})
+      .Add(ComboBox_Method, {.Align = TAlign::Center, .MinWidth = 160});
   FLayout.Add(Label_Period).Add(Time.Layout(), {.Align = TAlign::Start}).AddSpace(4);
   FLayout.Add(FMethodRow, {.Align = TAlign::Start}).Add(CheckBox_TriggerOnActivity).AddStretch();
   SetLayout(&FLayout);
@@ -18,8 +19,7 @@ TForm_EventUserInactive::TForm_EventUserInactive() : TConfigFrame(ClassName) {
   FillMethods();
 
   Fields.Add<uint32_t>(
-      &TConfig::Time,
-      [this](uint32_t time) { Time.Show(static_cast<int32_t>(std::min<uint32_t>(time, INT32_MAX))); },
+      &TConfig::Time, [this](uint32_t time) { Time.Show(static_cast<int32_t>(std::min<uint32_t>(time, INT32_MAX))); },
       // The boxes hold at most 36,606,339 seconds, never a negative number.
       [this] { return static_cast<uint32_t>(Time.Read()); });
   Fields.Add<TUserActivityEngine>(

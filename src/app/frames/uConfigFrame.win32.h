@@ -38,15 +38,17 @@ public:
     return *this;
   }
   TConfigFields& Add(bool TConfig::*field, TCheckBox& box) {
-    return Add<bool>(field, [&box](bool checked) { box.SetChecked(checked); }, [&box] { return box.Checked(); });
+    return Add<bool>(
+        field, [&box](bool checked) { box.SetChecked(checked); }, [&box] { return box.Checked(); });
   }
   TConfigFields& Add(int32_t TConfig::*field, TSpinEdit& spin) {
-    return Add<int32_t>(field, [&spin](int32_t value) { spin.SetValue(value); }, [&spin] { return spin.Value(); });
+    return Add<int32_t>(
+        field, [&spin](int32_t value) { spin.SetValue(value); }, [&spin] { return spin.Value(); });
   }
   // An edit, memo or combo box's text.
   TConfigFields& Add(std::string TConfig::*field, TWnd& control) {
-    return Add<std::string>(field, [&control](const std::string& text) { control.SetText(text); },
-                            [&control] { return control.Text(); });
+    return Add<std::string>(
+        field, [&control](const std::string& text) { control.SetText(text); }, [&control] { return control.Text(); });
   }
   // Button i of the group stands for values[i]. A value that no button stands for selects the
   // fallback button, or none when fallback is -1; with none selected the field reads the

@@ -78,8 +78,9 @@ TPlannerFrameClass FrameClass() {
 // record (TObjectClass::TConfig) it shows. The program registers only these, so a frame for a type
 // without settings fails to compile.
 template <typename T>
-concept CSettingsFrame = std::is_base_of_v<TFrame, T> && std::is_base_of_v<IPlannerFrame, T> &&
-                         requires { typename T::TObjectClass::TConfig; };
+concept CSettingsFrame = std::is_base_of_v<TFrame, T> && std::is_base_of_v<IPlannerFrame, T> && requires {
+  typename T::TObjectClass::TConfig;
+};
 
 template <CSettingsFrame T>
 TPlannerFrameClass SettingsFrameClass() {

@@ -12,7 +12,8 @@ void TTimeOfDayControls::Create(TWnd* parent) {
   SpinEdit_Minutes.Create({.Parent = parent, .Name = "SpinEdit_Minutes", .MaxValue = 59});
   Label_Separator2.Create({.Parent = parent, .Name = "Label_Separator2", .Caption = " : "});
   SpinEdit_Seconds.Create({.Parent = parent, .Name = "SpinEdit_Seconds", .MaxValue = 59});
-  Button_Now.Create({.Parent = parent, .Name = "Button_Now", .Caption = "Now", .OnClick = [this] { Button_NowClick(); }});
+  Button_Now.Create(
+      {.Parent = parent, .Name = "Button_Now", .Caption = "Now", .OnClick = [this] { Button_NowClick(); }});
   FGrid.Add(Label_Hours, 0, 0).Add(Label_Minutes, 0, 2).Add(Label_Seconds, 0, 4);
   FGrid.Add(SpinEdit_Hours, 1, 0).Add(Label_Separator1, 1, 1).Add(SpinEdit_Minutes, 1, 2);
   FGrid.Add(Label_Separator2, 1, 3).Add(SpinEdit_Seconds, 1, 4);

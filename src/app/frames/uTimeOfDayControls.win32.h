@@ -13,7 +13,8 @@ public:
   // The Time field of a record, shown in and read from the three boxes.
   template <typename TConfig>
   void AddField(TConfigFields<TConfig>& fields, TDateTime TConfig::*field) {
-    fields.template Add<TDateTime>(field, [this](const TDateTime& time) { Show(time); }, [this] { return Read(); });
+    fields.template Add<TDateTime>(
+        field, [this](const TDateTime& time) { Show(time); }, [this] { return Read(); });
   }
 
   TLabel Label_Hours, Label_Minutes, Label_Seconds;

@@ -6,7 +6,6 @@
 
 namespace {
 
-
 IAlarmActionDialog* installedDialog = nullptr;
 
 }  // namespace

@@ -15,10 +15,14 @@ constexpr TResourceString sactionkillwindowtitle{"uplanneractions.sactionkillwin
 
 std::string TZeActionCloseWindow::GetDescription() const {
   switch (FConfig.Method) {
-    case TCloseWindowMethod::cwmClose: return Format(sactionclosewindowtitle.Str(), {FConfig.WindowTitle});
-    case TCloseWindowMethod::cwmQuit: return Format(sactionquitwindowtitle.Str(), {FConfig.WindowTitle});
-    case TCloseWindowMethod::cwmKill: return Format(sactionkillwindowtitle.Str(), {FConfig.WindowTitle});
-    default: return "";
+    case TCloseWindowMethod::cwmClose:
+      return Format(sactionclosewindowtitle.Str(), {FConfig.WindowTitle});
+    case TCloseWindowMethod::cwmQuit:
+      return Format(sactionquitwindowtitle.Str(), {FConfig.WindowTitle});
+    case TCloseWindowMethod::cwmKill:
+      return Format(sactionkillwindowtitle.Str(), {FConfig.WindowTitle});
+    default:
+      return "";
   }
 }
 
@@ -31,10 +35,14 @@ const TSettingsKeys<TCloseWindowConfig>& TZeActionCloseWindow::SettingsKeys() co
 
 bool TZeActionCloseWindow::Execute(TActionRequest&) {
   switch (FConfig.Method) {
-    case TCloseWindowMethod::cwmClose: return CloseWindowByTitle(FConfig.WindowTitle);
-    case TCloseWindowMethod::cwmQuit: return QuitWindowByTitle(FConfig.WindowTitle);
-    case TCloseWindowMethod::cwmKill: return KillWindowByTitle(FConfig.WindowTitle);
-    default: return false;
+    case TCloseWindowMethod::cwmClose:
+      return CloseWindowByTitle(FConfig.WindowTitle);
+    case TCloseWindowMethod::cwmQuit:
+      return QuitWindowByTitle(FConfig.WindowTitle);
+    case TCloseWindowMethod::cwmKill:
+      return KillWindowByTitle(FConfig.WindowTitle);
+    default:
+      return false;
   }
 }
 

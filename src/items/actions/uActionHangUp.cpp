@@ -13,9 +13,7 @@ TSeam<IDialUpConnections> dialUpConnections("No dial-up connections are installe
 
 IDialUpConnections& DialUpConnections() { return dialUpConnections.Get(); }
 
-IDialUpConnections* SetDialUpConnections(IDialUpConnections* connections) {
-  return dialUpConnections.Set(connections);
-}
+IDialUpConnections* SetDialUpConnections(IDialUpConnections* connections) { return dialUpConnections.Set(connections); }
 
 bool HangUpAll(IDialUpConnections& connections) {
   std::vector<uintptr_t> open;

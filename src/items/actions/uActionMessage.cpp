@@ -47,8 +47,10 @@ std::string TZeActionMessage::GetDescription() const {
   std::string text =
       Format(sactionmessageforperiodoftime.Str(), {EllipsizeText(FConfig.Text, 20), TimeText(FConfig.Seconds)});
   const std::pair<bool, const TResourceString&> options[] = {
-      {FConfig.MinimizeAllWindows, sactionoptionminimizeall}, {FConfig.StayOnTop, sactionoptionontop},
-      {FConfig.DisableCancel, sactionoptionnocancel},         {FConfig.DisableRestart, sactionoptionnorestart},
+      {FConfig.MinimizeAllWindows, sactionoptionminimizeall},
+      {FConfig.StayOnTop, sactionoptionontop},
+      {FConfig.DisableCancel, sactionoptionnocancel},
+      {FConfig.DisableRestart, sactionoptionnorestart},
       {FConfig.DisableExit, sactionoptionnoexit},
   };
   for (const auto& [set, option] : options) {
@@ -78,10 +80,17 @@ bool TZeActionMessage::Execute(TActionRequest& request) {
                                                             .DisableExit = FConfig.DisableExit,
                                                             .StayOnTop = FConfig.StayOnTop});
   switch (choice) {
-    case mcCancel: request = arStopPlanner; break;
-    case mcRestart: request = arRestartPlanner; break;
-    case mcExit: request = arCloseApplication; break;
-    default: break;  // the time ran out or OK: the next action runs
+    case mcCancel:
+      request = arStopPlanner;
+      break;
+    case mcRestart:
+      request = arRestartPlanner;
+      break;
+    case mcExit:
+      request = arCloseApplication;
+      break;
+    default:
+      break;  // the time ran out or OK: the next action runs
   }
   return true;
 }

@@ -16,9 +16,12 @@ constexpr uint32_t kSettleMilliseconds = 500;
 
 std::string TZeActionMonitor::GetDescription() const {
   switch (FConfig.Action) {
-    case TMonitorAction::maTurnOff: return sactionturnoff;
-    case TMonitorAction::maTurnOn: return sactionturnon;
-    default: return "";
+    case TMonitorAction::maTurnOff:
+      return sactionturnoff;
+    case TMonitorAction::maTurnOn:
+      return sactionturnon;
+    default:
+      return "";
   }
 }
 
@@ -32,8 +35,10 @@ bool TZeActionMonitor::Execute(TActionRequest&) {
     case TMonitorAction::maTurnOff:
       WaitWithMessages(kSettleMilliseconds);
       return DisplayPower().SetMonitorPower(false);
-    case TMonitorAction::maTurnOn: return DisplayPower().SetMonitorPower(true);
-    default: return false;
+    case TMonitorAction::maTurnOn:
+      return DisplayPower().SetMonitorPower(true);
+    default:
+      return false;
   }
 }
 

@@ -5,9 +5,9 @@
 #include "core/uItemConfig.h"
 
 struct TRunProgramConfig {
-  std::string Command;  // the whole command line; its first token names the program
+  std::string Command;           // the whole command line; its first token names the program
   std::string WorkingDirectory;  // empty: the program's own current directory
-  bool Wait = true;  // wait for the program to end; its exit code then decides the status
+  bool Wait = true;              // wait for the program to end; its exit code then decides the status
 };
 
 class TZeActionRunProgram : public TZeConfigAction<TRunProgramConfig> {

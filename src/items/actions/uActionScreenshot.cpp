@@ -92,10 +92,14 @@ TLocalClock SetScreenshotClock(TLocalClock clock) { return std::exchange(LocalCl
 
 std::string TZeActionScreenshot::GetDescription() const {
   switch (FConfig.NamingSchema) {
-    case TScreenshotNaming::snFixedFile: return Format(sactionsaveinpath.Str(), {FConfig.Path});
-    case TScreenshotNaming::snSequential: return Format(sactionsequentiallynumberedinpath.Str(), {FConfig.Path});
-    case TScreenshotNaming::snDateTime: return Format(sactiondatetimestampedinpath.Str(), {FConfig.Path});
-    default: return "";
+    case TScreenshotNaming::snFixedFile:
+      return Format(sactionsaveinpath.Str(), {FConfig.Path});
+    case TScreenshotNaming::snSequential:
+      return Format(sactionsequentiallynumberedinpath.Str(), {FConfig.Path});
+    case TScreenshotNaming::snDateTime:
+      return Format(sactiondatetimestampedinpath.Str(), {FConfig.Path});
+    default:
+      return "";
   }
 }
 

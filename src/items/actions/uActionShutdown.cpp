@@ -13,7 +13,8 @@ std::string TZeActionShutdown::GetDescription() const {
 }
 
 const TSettingsKeys<TShutdownConfig>& TZeActionShutdown::SettingsKeys() const {
-  static const auto keys = TSettingsKeys<TConfig>().Add("Force", &TConfig::Force).Add("RestartApps", &TConfig::RestartApps);
+  static const auto keys =
+      TSettingsKeys<TConfig>().Add("Force", &TConfig::Force).Add("RestartApps", &TConfig::RestartApps);
   return keys;
 }
 

@@ -25,10 +25,14 @@ int64_t PauseMilliseconds(int32_t pauseSeconds) {
 
 std::string TZeActionUtilities::GetDescription() const {
   switch (FConfig.Action) {
-    case uaCloseApplication: return sactioncloseapplication;
-    case uaRestartEvents: return sactionrestartevents;
-    case uaPause: return Format(sactionpausefornumseconds.Str(), {IntToStr(FConfig.PauseSeconds)});
-    default: return "";
+    case uaCloseApplication:
+      return sactioncloseapplication;
+    case uaRestartEvents:
+      return sactionrestartevents;
+    case uaPause:
+      return Format(sactionpausefornumseconds.Str(), {IntToStr(FConfig.PauseSeconds)});
+    default:
+      return "";
   }
 }
 
@@ -44,10 +48,17 @@ void TZeActionUtilities::ConfigChanged() {
 
 bool TZeActionUtilities::Execute(TActionRequest& request) {
   switch (FConfig.Action) {
-    case uaCloseApplication: request = arCloseApplication; break;
-    case uaRestartEvents: request = arRestartPlanner; break;
-    case uaPause: std::this_thread::sleep_for(std::chrono::milliseconds(PauseMilliseconds(FConfig.PauseSeconds))); break;
-    default: break;
+    case uaCloseApplication:
+      request = arCloseApplication;
+      break;
+    case uaRestartEvents:
+      request = arRestartPlanner;
+      break;
+    case uaPause:
+      std::this_thread::sleep_for(std::chrono::milliseconds(PauseMilliseconds(FConfig.PauseSeconds)));
+      break;
+    default:
+      break;
   }
   return true;
 }

@@ -16,10 +16,17 @@ ISystemPower* installedPower = nullptr;
 // False for a kind that is none of the three.
 bool ExitWindowsFlags(TShutdownKind kind, bool force, uint32_t& flags) {
   switch (kind) {
-    case skPowerOff: flags = EWX_SHUTDOWN | EWX_POWEROFF; break;
-    case skReboot: flags = EWX_REBOOT; break;
-    case skLogoff: flags = EWX_LOGOFF; break;
-    default: return false;
+    case skPowerOff:
+      flags = EWX_SHUTDOWN | EWX_POWEROFF;
+      break;
+    case skReboot:
+      flags = EWX_REBOOT;
+      break;
+    case skLogoff:
+      flags = EWX_LOGOFF;
+      break;
+    default:
+      return false;
   }
   if (force) flags |= EWX_FORCE;
   return true;
@@ -60,8 +67,7 @@ TPowerCall ShutdownSystemCall(const TWindowsVersionNumbers& windows, TShutdownKi
   return call;
 }
 
-TPowerCall SuspendSystemCall(const TWindowsVersionNumbers& windows, bool hibernate, bool force,
-                             bool disableWakeEvent) {
+TPowerCall SuspendSystemCall(const TWindowsVersionNumbers& windows, bool hibernate, bool force, bool disableWakeEvent) {
   TPowerCall call;
   call.Function = pfSetSuspendState;
   call.EnableShutdownPrivilege = windows.PlatformId == PlatformNT;

@@ -48,8 +48,7 @@ struct TPowerCall {
 // fallback from one function to another.
 TPowerCall ShutdownSystemCall(const TWindowsVersionNumbers& windows, TShutdownKind kind, TShutdownOptions options,
                               std::string_view message);
-TPowerCall SuspendSystemCall(const TWindowsVersionNumbers& windows, bool hibernate, bool force,
-                             bool disableWakeEvent);
+TPowerCall SuspendSystemCall(const TWindowsVersionNumbers& windows, bool hibernate, bool force, bool disableWakeEvent);
 
 // The power operations of the running Windows. Each returns whether Windows accepted the request
 // and never raises.

@@ -6,8 +6,7 @@
 
 namespace {
 
-using TInitiateShutdown = DWORD(WINAPI*)(LPWSTR machine, LPWSTR message, DWORD gracePeriod, DWORD flags,
-                                         DWORD reason);
+using TInitiateShutdown = DWORD(WINAPI*)(LPWSTR machine, LPWSTR message, DWORD gracePeriod, DWORD flags, DWORD reason);
 using TInitiateSystemShutdownEx = BOOL(WINAPI*)(LPWSTR machine, LPWSTR message, DWORD timeout, BOOL forceAppsClosed,
                                                 BOOL rebootAfterShutdown, DWORD reason);
 using TSetSuspendState = BOOLEAN(WINAPI*)(BOOLEAN hibernate, BOOLEAN forceCritical, BOOLEAN disableWakeEvent);

@@ -32,7 +32,8 @@ std::string TZeEventBattery::GetStatusText() const {
   if (!FTimer.Enabled() || !FHaveReading) return "";
   std::vector<std::string> parts;
   if (FConfig.CheckBatteryLevel)
-    parts.push_back(FLevel < 0 ? seventbatterylevelunknown.Str() : Format(seventbatterylevelvalue.Str(), {Percent(FLevel)}));
+    parts.push_back(FLevel < 0 ? seventbatterylevelunknown.Str()
+                               : Format(seventbatterylevelvalue.Str(), {Percent(FLevel)}));
   if (FConfig.CheckPowerSupplyState) {
     switch (FSupply) {
       case TPowerSupplyState::Offline:
@@ -60,31 +61,29 @@ std::string TZeEventBattery::GetDescription() const {
 }
 
 const TSettingsKeys<TBatteryConfig>& TZeEventBattery::SettingsKeys() const {
-  static const auto keys =
-      TSettingsKeys<TConfig>()
-          .Add(
-              [](const TConfig& config, TQueryStr& settings) {
-                settings.SetBool("CheckBatteryLevel", config.CheckBatteryLevel);
-                settings.SetBool("BatteryLevelBelow", config.BatteryLevelBelow);
-                settings.SetInt("BatteryLevelPercentage", config.BatteryLevelPercentage);
-                settings.SetBool("CheckPowerSupplyState", config.CheckPowerSupplyState);
-                settings.SetBool("PowerSupplyStateOnline", config.PowerSupplyStateOnline);
-              },
-              [](TConfig& config, const TQueryStr& settings) {
-                if (settings.HasKey("Percentage")) {
-                  config = {.CheckBatteryLevel = true,
-                            .CheckPowerSupplyState = settings.GetBool("OfflineOnly"),
-                            .BatteryLevelBelow = true,
-                            .BatteryLevelPercentage = settings.GetInt("Percentage"),
-                            .PowerSupplyStateOnline = false};
-                  return;
-                }
-                config.CheckBatteryLevel = settings.GetBool("CheckBatteryLevel");
-                config.BatteryLevelBelow = settings.GetBool("BatteryLevelBelow");
-                config.BatteryLevelPercentage = settings.GetInt("BatteryLevelPercentage");
-                config.CheckPowerSupplyState = settings.GetBool("CheckPowerSupplyState");
-                config.PowerSupplyStateOnline = settings.GetBool("PowerSupplyStateOnline");
-              });
+  static const auto keys = TSettingsKeys<TConfig>().Add(
+      [](const TConfig& config, TQueryStr& settings) {
+        settings.SetBool("CheckBatteryLevel", config.CheckBatteryLevel);
+        settings.SetBool("BatteryLevelBelow", config.BatteryLevelBelow);
+        settings.SetInt("BatteryLevelPercentage", config.BatteryLevelPercentage);
+        settings.SetBool("CheckPowerSupplyState", config.CheckPowerSupplyState);
+        settings.SetBool("PowerSupplyStateOnline", config.PowerSupplyStateOnline);
+      },
+      [](TConfig& config, const TQueryStr& settings) {
+        if (settings.HasKey("Percentage")) {
+          config = {.CheckBatteryLevel = true,
+                    .CheckPowerSupplyState = settings.GetBool("OfflineOnly"),
+                    .BatteryLevelBelow = true,
+                    .BatteryLevelPercentage = settings.GetInt("Percentage"),
+                    .PowerSupplyStateOnline = false};
+          return;
+        }
+        config.CheckBatteryLevel = settings.GetBool("CheckBatteryLevel");
+        config.BatteryLevelBelow = settings.GetBool("BatteryLevelBelow");
+        config.BatteryLevelPercentage = settings.GetInt("BatteryLevelPercentage");
+        config.CheckPowerSupplyState = settings.GetBool("CheckPowerSupplyState");
+        config.PowerSupplyStateOnline = settings.GetBool("PowerSupplyStateOnline");
+      });
   return keys;
 }
 
@@ -100,8 +99,8 @@ bool TZeEventBattery::Evaluate() const {
   if (!FConfig.CheckBatteryLevel && !FConfig.CheckPowerSupplyState) return false;
   if (FConfig.CheckBatteryLevel) {
     if (FLevel < 0) return false;
-    bool levelMet = FConfig.BatteryLevelBelow ? FLevel < FConfig.BatteryLevelPercentage
-                                              : FLevel > FConfig.BatteryLevelPercentage;
+    bool levelMet =
+        FConfig.BatteryLevelBelow ? FLevel < FConfig.BatteryLevelPercentage : FLevel > FConfig.BatteryLevelPercentage;
     if (!levelMet) return false;
   }
   if (FConfig.CheckPowerSupplyState) {

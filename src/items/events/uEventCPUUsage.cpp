@@ -47,9 +47,7 @@ void TZeEventCPUUsage::DoStart() {
   try {
     FCpuUsage->Initialize();
     FHasValue = true;
-  } catch (const Exception&) {
-    FHasValue = false;
-  }
+  } catch (const Exception&) { FHasValue = false; }
   StartChecks(FConfig.Seconds, 0, FConfig.UseAverage);
 }
 

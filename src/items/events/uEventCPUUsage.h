@@ -9,10 +9,10 @@
 #include "services/uCpuUsage.h"
 
 struct TCPUUsageConfig {
-  bool Direction = false;  // true: above the limit; false: below
-  int32_t Usage = 5;       // the limit in percent
-  int32_t Seconds = 10;    // consecutive checks needed
-  bool UseAverage = false; // compare the mean of the last Seconds samples
+  bool Direction = false;   // true: above the limit; false: below
+  int32_t Usage = 5;        // the limit in percent
+  int32_t Seconds = 10;     // consecutive checks needed
+  bool UseAverage = false;  // compare the mean of the last Seconds samples
 };
 
 class TZeEventCPUUsage : public TZeUsageEvent<TCPUUsageConfig> {

@@ -11,7 +11,6 @@ struct TCountdownConfig {
 
 class TZeEventCountdown : public TZeConfigEvent<TCountdownConfig> {
 public:
-
   // "Time left: H:MM:SS" while counting, else the empty text.
   std::string GetStatusText() const override;
   // "Wait H:MM:SS".

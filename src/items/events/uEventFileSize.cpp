@@ -28,10 +28,14 @@ constexpr TResourceString seventsizegb{"uplannerevents.seventsizegb", "GB"};
 // The shift of a unit's bytes; raises for an unknown unit.
 int UnitShift(TFileSizeUnit unit) {
   switch (unit) {
-    case fsuBytes: return 0;
-    case fsuKB: return 10;
-    case fsuMB: return 20;
-    case fsuGB: return 30;
+    case fsuBytes:
+      return 0;
+    case fsuKB:
+      return 10;
+    case fsuMB:
+      return 20;
+    case fsuGB:
+      return 30;
   }
   throw Exception("Unknown file size type: " + IntToStr(static_cast<int>(unit)));
 }
@@ -65,12 +69,21 @@ std::string TZeEventFileSize::GetStatusText() const {
 std::string TZeEventFileSize::GetDescription() const {
   const TResourceString* format = nullptr;
   switch (FConfig.When) {
-    case fscReachesSize: format = &seventfilereachessize; break;
-    case fscAboveSize: format = &seventfileabovesize; break;
-    case fscBelowSize: format = &seventfilebelowsize; break;
-    case fscCreated: return Format(seventfilecreated.Str(), {FConfig.File});
-    case fscNoLongerExists: return Format(seventfilenolongerexists.Str(), {FConfig.File});
-    default: return "";
+    case fscReachesSize:
+      format = &seventfilereachessize;
+      break;
+    case fscAboveSize:
+      format = &seventfileabovesize;
+      break;
+    case fscBelowSize:
+      format = &seventfilebelowsize;
+      break;
+    case fscCreated:
+      return Format(seventfilecreated.Str(), {FConfig.File});
+    case fscNoLongerExists:
+      return Format(seventfilenolongerexists.Str(), {FConfig.File});
+    default:
+      return "";
   }
   return Format(format->Str(), {FConfig.File, FormatSizeWithUnit(FConfig.SizeType, FConfig.Size)});
 }
@@ -109,11 +122,21 @@ void TZeEventFileSize::DoTimer() {
     }
   }
   switch (FConfig.When) {
-    case fscReachesSize: SetTriggered(FCurrentSize >= limit); break;
-    case fscCreated: SetTriggered(FCurrentSize >= 0); break;
-    case fscNoLongerExists: SetTriggered(FCurrentSize == -1); break;
-    case fscAboveSize: SetTriggered(FCurrentSize > limit); break;
-    case fscBelowSize: SetTriggered(FCurrentSize < limit); break;
+    case fscReachesSize:
+      SetTriggered(FCurrentSize >= limit);
+      break;
+    case fscCreated:
+      SetTriggered(FCurrentSize >= 0);
+      break;
+    case fscNoLongerExists:
+      SetTriggered(FCurrentSize == -1);
+      break;
+    case fscAboveSize:
+      SetTriggered(FCurrentSize > limit);
+      break;
+    case fscBelowSize:
+      SetTriggered(FCurrentSize < limit);
+      break;
   }
 }
 
@@ -130,10 +153,18 @@ double BytesToSizeUnit(TFileSizeUnit unit, int64_t bytes) {
 std::string FormatSizeWithUnit(TFileSizeUnit unit, double value) {
   std::string word;
   switch (unit) {
-    case fsuKB: word = seventsizekb.Str(); break;
-    case fsuMB: word = seventsizemb.Str(); break;
-    case fsuGB: word = seventsizegb.Str(); break;
-    default: word = seventsizebytes.Str(); break;
+    case fsuKB:
+      word = seventsizekb.Str();
+      break;
+    case fsuMB:
+      word = seventsizemb.Str();
+      break;
+    case fsuGB:
+      word = seventsizegb.Str();
+      break;
+    default:
+      word = seventsizebytes.Str();
+      break;
   }
   char number[64];
   if (unit == fsuBytes || unit > fsuGB) {

@@ -18,9 +18,9 @@ enum TFileSizeCondition : uint8_t {
 enum TFileSizeUnit : uint8_t { fsuBytes = 0, fsuKB = 1, fsuMB = 2, fsuGB = 3 };
 
 struct TFileSizeConfig {
-  std::string File;                       // a path ending in "\" names a folder; may hold %NAME%
+  std::string File;  // a path ending in "\" names a folder; may hold %NAME%
   TFileSizeCondition When = fscAboveSize;
-  int32_t Size = 0;                       // the limit, in units of SizeType
+  int32_t Size = 0;  // the limit, in units of SizeType
   TFileSizeUnit SizeType = fsuBytes;
 };
 

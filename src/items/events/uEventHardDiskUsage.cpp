@@ -54,9 +54,7 @@ void TZeEventHardDiskUsage::DoTimer() {
   double rate;
   try {
     rate = ReadRate();
-  } catch (const Exception&) {
-    rate = -1;
-  }
+  } catch (const Exception&) { rate = -1; }
   if (!(rate >= 0) || !std::isfinite(rate)) {
     FSpeed = -1;
     return;
@@ -69,9 +67,14 @@ double TZeEventHardDiskUsage::ReadRate() {
   if (!FWMIHelper->GetLogicalDiskCounters(FCurrentCounters)) return -1;
   double rate;
   switch (FConfig.Direction) {
-    case TDiskDirection::ddRead: rate = DiskReadRate(FPreviousCounters, FCurrentCounters); break;
-    case TDiskDirection::ddWrite: rate = DiskWriteRate(FPreviousCounters, FCurrentCounters); break;
-    default: rate = DiskTotalRate(FPreviousCounters, FCurrentCounters);
+    case TDiskDirection::ddRead:
+      rate = DiskReadRate(FPreviousCounters, FCurrentCounters);
+      break;
+    case TDiskDirection::ddWrite:
+      rate = DiskWriteRate(FPreviousCounters, FCurrentCounters);
+      break;
+    default:
+      rate = DiskTotalRate(FPreviousCounters, FCurrentCounters);
   }
   FPreviousCounters = FCurrentCounters;
   return rate;

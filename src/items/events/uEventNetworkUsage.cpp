@@ -7,8 +7,8 @@
 namespace {
 
 constexpr TResourceString name_event_networkusage{"uplannerevents.name_event_networkusage", "Network Usage"};
-constexpr TResourceString seventdownloadbelowvaluefornumseconds{
-    "uplannerevents.seventdownloadbelowvaluefornumseconds", "Download below %s for %s seconds"};
+constexpr TResourceString seventdownloadbelowvaluefornumseconds{"uplannerevents.seventdownloadbelowvaluefornumseconds",
+                                                                "Download below %s for %s seconds"};
 constexpr TResourceString seventuploadbelowvaluefornumseconds{"uplannerevents.seventuploadbelowvaluefornumseconds",
                                                               "Upload below %s for %s seconds"};
 
@@ -46,7 +46,8 @@ void TZeEventNetworkUsage::DoStart() {
     throw Exception("Not able to load IP Helper library: iphlpapi.dll");
   if (!FindInterfaceIndexByMac(FConfig.Interface, FIfIndex))
     throw Exception("Cannot get index for interface: " + FConfig.Interface);
-  if (!GetInterfaceRow(FIfIndex, FIfRow)) throw Exception("Failed to collect data from interface: " + FConfig.Interface);
+  if (!GetInterfaceRow(FIfIndex, FIfRow))
+    throw Exception("Failed to collect data from interface: " + FConfig.Interface);
   FLastTick = MessageLoop().TickCount64();
   FSpeed = -1;
   StartChecks(FConfig.Seconds, 0, FConfig.UseAverage);
@@ -73,8 +74,11 @@ int64_t TZeEventNetworkUsage::ReadOctets(uint64_t now) {
   int64_t out = int64_t(row.OutOctets) - int64_t(FIfRow.OutOctets);
   FIfRow = row;
   switch (FConfig.Traffic) {
-    case TNetworkTraffic::ntDownload: return in;
-    case TNetworkTraffic::ntUpload: return out;
-    default: return in < 0 || out < 0 ? -1 : in + out;
+    case TNetworkTraffic::ntDownload:
+      return in;
+    case TNetworkTraffic::ntUpload:
+      return out;
+    default:
+      return in < 0 || out < 0 ? -1 : in + out;
   }
 }

@@ -35,9 +35,9 @@ std::string TZeEventPingStops::GetStatusText() const {
   switch (FConfig.TriggerType) {
     case TPingTrigger::pngNotResponding:
       if (!answering) return Format(seventnoresponsefornumseconds.Str(), {IntToStr(SecondsSince(FDeadSince))});
-      return Format(seventresponsetimereceivednumsecondsago.Str(),
-                    {IntToStr(FLastRoundTrip) + " " + seventmillisecondsshort.Str(),
-                     IntToStr(SecondsSince(FLastReplyTick))});
+      return Format(
+          seventresponsetimereceivednumsecondsago.Str(),
+          {IntToStr(FLastRoundTrip) + " " + seventmillisecondsshort.Str(), IntToStr(SecondsSince(FLastReplyTick))});
     case TPingTrigger::pngResponding:
       if (!answering) return Format(seventnoresponsefornumseconds.Str(), {IntToStr(SecondsSince(FDeadSince))});
       return Format(seventrespondingfornumseconds.Str(), {IntToStr(SecondsSince(FAliveSince))});
@@ -59,9 +59,9 @@ const TSettingsKeys<TPingStopsConfig>& TZeEventPingStops::SettingsKeys() const {
           .Add("Address", &TConfig::Address)
           .Add([](const TConfig& c, TQueryStr& s) { s.SetInt("TriggerType", static_cast<int32_t>(c.TriggerType)); },
                [](TConfig& c, const TQueryStr& s) {
-                 c.TriggerType = s.HasKey("TriggerType") ? static_cast<TPingTrigger>(static_cast<uint8_t>(
-                                                               s.GetInt("TriggerType")))
-                                                         : TPingTrigger::pngNotResponding;
+                 c.TriggerType = s.HasKey("TriggerType")
+                                     ? static_cast<TPingTrigger>(static_cast<uint8_t>(s.GetInt("TriggerType")))
+                                     : TPingTrigger::pngNotResponding;
                })
           .Add([](const TConfig& c, TQueryStr& s) { s.SetInt("TriggerPeriod", c.TriggerPeriod); },
                [](TConfig& c, const TQueryStr& s) {
@@ -104,9 +104,7 @@ void TZeEventPingStops::DoStop() {
 }
 
 void TZeEventPingStops::DoTimer() {
-  auto lasted = [this](uint64_t since) {
-    return SecondsSince(since) >= FConfig.TriggerPeriod;
-  };
+  auto lasted = [this](uint64_t since) { return SecondsSince(since) >= FConfig.TriggerPeriod; };
   switch (FConfig.TriggerType) {
     case TPingTrigger::pngNotResponding:
       SetTriggered(FLastRoundTrip < 0 && lasted(FDeadSince));
@@ -131,10 +129,8 @@ void TZeEventPingStops::StopPingService() { FWorker.reset(); }
 void TZeEventPingStops::PingResult(const TPingWorker::TResult& result) {
   int32_t roundTrip = result.Value >= 0 ? result.Value : -1;
   if ((roundTrip < 0) != (FLastRoundTrip < 0)) {
-    if (roundTrip < 0)
-      FDeadSince = result.StartTick;  // silent since that ping was sent
-    else
-      FAliveSince = result.EndTick;  // answering since that reply came
+    if (roundTrip < 0) FDeadSince = result.StartTick;  // silent since that ping was sent
+    else FAliveSince = result.EndTick;                 // answering since that reply came
   }
   FLastRoundTrip = roundTrip;
   if (roundTrip >= 0) FLastReplyTick = result.EndTick;

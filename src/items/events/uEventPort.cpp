@@ -20,8 +20,7 @@ constexpr TResourceString seventportopenstatus{"uplannerevents.seventportopensta
                                                "Port is open, checked %s seconds ago."};
 constexpr TResourceString seventportclosedstatus{"uplannerevents.seventportclosedstatus",
                                                  "Port is closed, checked %s seconds ago."};
-constexpr TResourceString seventtriggercounternumofnum{"uplannerevents.seventtriggercounternumofnum",
-                                                       "Trigger %d/%d."};
+constexpr TResourceString seventtriggercounternumofnum{"uplannerevents.seventtriggercounternumofnum", "Trigger %d/%d."};
 
 constexpr int64_t MaxMilliseconds = 0x7FFFFFFF;  // the longest connect time-out
 

@@ -16,11 +16,11 @@ enum class TPortTrigger : uint8_t {
 };
 
 struct TPortConfig {
-  std::string Host;            // host name or dotted IPv4 address
-  uint16_t Port = 80;          // TCP port
-  int32_t ConnectTimeout = 10; // seconds one connect test may take
-  int32_t CheckInterval = 10;  // seconds between test requests
-  int32_t TriggerCount = 1;    // consecutive results in the awaited state needed
+  std::string Host;             // host name or dotted IPv4 address
+  uint16_t Port = 80;           // TCP port
+  int32_t ConnectTimeout = 10;  // seconds one connect test may take
+  int32_t CheckInterval = 10;   // seconds between test requests
+  int32_t TriggerCount = 1;     // consecutive results in the awaited state needed
   TPortTrigger TriggerType = TPortTrigger::prtClosed;
 };
 
@@ -47,10 +47,10 @@ private:
   void StopCheckService();
   void CheckResult(const TPortCheckWorker::TResult& result);
 
-  int32_t FCounter = 0;        // consecutive results in the awaited state
-  bool FHasResult = false;     // a result has come since the start
-  bool FLastOpen = false;      // the last test connected
-  uint64_t FLastCheckTick = 0; // when the last reported test began
+  int32_t FCounter = 0;         // consecutive results in the awaited state
+  bool FHasResult = false;      // a result has come since the start
+  bool FLastOpen = false;       // the last test connected
+  uint64_t FLastCheckTick = 0;  // when the last reported test began
   std::unique_ptr<TPortCheckWorker> FWorker;
   TTimerEx FCheckTimer;  // asks the worker for a test every CheckInterval seconds
 };

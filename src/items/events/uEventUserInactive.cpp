@@ -34,7 +34,8 @@ std::string TZeEventUserInactive::GetDescription() const {
 const TSettingsKeys<TUserInactiveConfig>& TZeEventUserInactive::SettingsKeys() const {
   static const auto keys =
       TSettingsKeys<TConfig>()
-          .Add([](const TConfig& config, TQueryStr& settings) { settings.SetStr("Time", SecondsToDurationText(config.Time)); },
+          .Add([](const TConfig& config,
+                  TQueryStr& settings) { settings.SetStr("Time", SecondsToDurationText(config.Time)); },
                [](TConfig& config, const TQueryStr& settings) {
                  int64_t seconds = DurationTextToSeconds(settings.GetStr("Time"), 0);
                  config.Time = seconds >= 0 && seconds <= UINT32_MAX ? static_cast<uint32_t>(seconds) : 0;

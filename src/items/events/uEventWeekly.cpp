@@ -9,9 +9,9 @@ namespace {
 
 constexpr TResourceString name_event_weekly{"uplannerevents.name_event_weekly", "Weekly"};
 constexpr TResourceString kWeekDayNames[7] = {
-    {"uplannerevents.sweekdaylongmon", "Monday"},   {"uplannerevents.sweekdaylongtue", "Tuesday"},
+    {"uplannerevents.sweekdaylongmon", "Monday"},    {"uplannerevents.sweekdaylongtue", "Tuesday"},
     {"uplannerevents.sweekdaylongwed", "Wednesday"}, {"uplannerevents.sweekdaylongthu", "Thursday"},
-    {"uplannerevents.sweekdaylongfri", "Friday"},   {"uplannerevents.sweekdaylongsat", "Saturday"},
+    {"uplannerevents.sweekdaylongfri", "Friday"},    {"uplannerevents.sweekdaylongsat", "Saturday"},
     {"uplannerevents.sweekdaylongsun", "Sunday"},
 };
 

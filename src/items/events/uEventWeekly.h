@@ -9,7 +9,7 @@
 using TWeekDays = std::array<bool, 7>;
 
 struct TWeeklyConfig {
-  TDateTime Time = 0;  // the time of day of the target
+  TDateTime Time = 0;    // the time of day of the target
   TWeekDays WeekDays{};  // the days it may fire on; none set: every day
 };
 

@@ -60,9 +60,12 @@ void TZeEventWinampStops::DoTimer() {
 
 std::optional<bool> IsWinampStopped(const TWinampStatus& status) {
   switch (status.Reply) {
-    case TWinampStatus::TReply::NotRunning: return true;
-    case TWinampStatus::TReply::NoAnswer: return std::nullopt;
-    case TWinampStatus::TReply::Answered: return status.Status != kPlaying && status.Status != kPaused;
+    case TWinampStatus::TReply::NotRunning:
+      return true;
+    case TWinampStatus::TReply::NoAnswer:
+      return std::nullopt;
+    case TWinampStatus::TReply::Answered:
+      return status.Status != kPlaying && status.Status != kPaused;
   }
   return std::nullopt;
 }

@@ -6,8 +6,8 @@
 #include "items/events/uPresenceEvent.h"
 
 struct TWindowConfig {
-  bool Opens = true;   // triggered while the window exists; false: while it does not
-  std::string Title;   // the exact title, or a mask (services/uWindowTools.h)
+  bool Opens = true;     // triggered while the window exists; false: while it does not
+  std::string Title;     // the exact title, or a mask (services/uWindowTools.h)
   int32_t Interval = 5;  // seconds between checks
 };
 

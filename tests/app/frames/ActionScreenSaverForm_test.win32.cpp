@@ -48,8 +48,9 @@ protected:
   // Box, Browse, Configure.
   std::string Enabled() const {
     std::string states;
-    for (const TWnd* control : {static_cast<const TWnd*>(&Frame->CB_ScreenSavers), static_cast<const TWnd*>(&Frame->SB_Browse),
-                                static_cast<const TWnd*>(&Frame->SB_Configure)})
+    for (const TWnd* control :
+         {static_cast<const TWnd*>(&Frame->CB_ScreenSavers), static_cast<const TWnd*>(&Frame->SB_Browse),
+          static_cast<const TWnd*>(&Frame->SB_Configure)})
       states += IsWindowEnabled(control->Handle()) ? "1" : "0";
     return states;
   }

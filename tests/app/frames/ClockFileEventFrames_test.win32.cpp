@@ -114,10 +114,11 @@ TEST_F(OnTimeFrameTest, NowSetsTheTimeOnly) {
   Item->SetSettingsString("TIME=6:00:00;DATE=2028-02-29;USEDATE=True;");
   Load();
   Click(Frame->TimeOfDay.Button_Now);
-  EXPECT_EQ(ReadControls(Frame->Handle(), {{"SpinEdit_Hours", ""}, {"SpinEdit_Minutes", ""}, {"SpinEdit_Seconds", ""},
-                                           {"CheckBox_Date", ""}}),
-            (TControlValues{{"SpinEdit_Hours", "14"}, {"SpinEdit_Minutes", "3"}, {"SpinEdit_Seconds", "9"},
-                            {"CheckBox_Date", "1"}}));
+  EXPECT_EQ(
+      ReadControls(Frame->Handle(),
+                   {{"SpinEdit_Hours", ""}, {"SpinEdit_Minutes", ""}, {"SpinEdit_Seconds", ""}, {"CheckBox_Date", ""}}),
+      (TControlValues{
+          {"SpinEdit_Hours", "14"}, {"SpinEdit_Minutes", "3"}, {"SpinEdit_Seconds", "9"}, {"CheckBox_Date", "1"}}));
   Save();
   EXPECT_EQ(Item->GetSettingsString(), "TIME=14:03:09;DATE=2028-02-29;USEDATE=True;");
 }

@@ -25,7 +25,10 @@ void Note(const std::string& what) {
 }
 
 // A frame for the fake action that tells its visibility and takes files.
-class TForm_Watching : public TFrame, public IPlannerFrame, public IPlannerFrameVisibility, public IPlannerFrameDropFiles {
+class TForm_Watching : public TFrame,
+                       public IPlannerFrame,
+                       public IPlannerFrameVisibility,
+                       public IPlannerFrameDropFiles {
 public:
   static constexpr const char* ClassName = "TForm_Watching";
   using TObjectClass = TFakeAction;
@@ -128,11 +131,23 @@ TEST_F(TFrameListTest, ShowingAndHidingTellTheFrameAndChangeOnceForEachOuterStep
     TStrings Notes;
     TFrame* Current;
   } steps[] = {
-      {"show watching", [&] { EXPECT_TRUE(List->ShowFrameFor(Action.get(), Host)); }, {"watching shown", "changed"}, Watching},
-      {"show it again", [&] { List->ShowFrame(*Watching, Host); }, {"watching hidden", "watching shown", "changed"}, Watching},
-      {"switch to plain", [&] { EXPECT_TRUE(List->ShowFrameFor(Event.get(), Host)); }, {"watching hidden", "changed"}, Plain},
+      {"show watching",
+       [&] { EXPECT_TRUE(List->ShowFrameFor(Action.get(), Host)); },
+       {"watching shown", "changed"},
+       Watching},
+      {"show it again",
+       [&] { List->ShowFrame(*Watching, Host); },
+       {"watching hidden", "watching shown", "changed"},
+       Watching},
+      {"switch to plain",
+       [&] { EXPECT_TRUE(List->ShowFrameFor(Event.get(), Host)); },
+       {"watching hidden", "changed"},
+       Plain},
       {"a type without frame", [&] { EXPECT_FALSE(List->ShowFrameFor(Battery.get(), Host)); }, {"changed"}, nullptr},
-      {"again without frame: nothing changes", [&] { EXPECT_FALSE(List->ShowFrameFor(Battery.get(), Host)); }, {}, nullptr},
+      {"again without frame: nothing changes",
+       [&] { EXPECT_FALSE(List->ShowFrameFor(Battery.get(), Host)); },
+       {},
+       nullptr},
       {"show watching", [&] { List->ShowFrame(*Watching, Host); }, {"watching shown", "changed"}, Watching},
       {"hide it", [&] { List->HideCurrent(); }, {"watching hidden", "changed"}, nullptr},
   };

@@ -26,8 +26,7 @@ TEST(AlarmAction, FinishesOnlyOnceTheUserClosedTheDialog) {
   TSimulatedLoop loop;
   TFakeAlarmDialog dialog;
   TZePlanner planner;
-  PlanCountdown(planner, "TIME=0:00:01;",
-                {PlannedAction<TZeActionAlarm>(""), PlannedAction<TZeActionAlarm>("")});
+  PlanCountdown(planner, "TIME=0:00:01;", {PlannedAction<TZeActionAlarm>(""), PlannedAction<TZeActionAlarm>("")});
   std::string whileOpen;
   dialog.WhileOpen = [&] {
     whileOpen += planner.GetActionStatus(0) + "|" + planner.GetActionStatus(1) + " ";

@@ -77,7 +77,9 @@ TEST_F(ActionsOnWindowsTest, KillProcessEndsEveryProcessOfTheNameAndFailsWithout
     ASSERT_NE(StartWindowHelper("show_window", UniqueWindowTitle(words)), 0u);
   TProcessList before;
   ASSERT_TRUE(ListProcesses(before));
-  EXPECT_EQ(std::count_if(before.begin(), before.end(), [](const TProcessEntry& e) { return e.Name == "show_window.exe"; }), 3);
+  EXPECT_EQ(
+      std::count_if(before.begin(), before.end(), [](const TProcessEntry& e) { return e.Name == "show_window.exe"; }),
+      3);
   EXPECT_TRUE(action->Run());
   EXPECT_EQ(action->Status(), asFinished);
   EXPECT_TRUE(WaitUntil([] { return !IsProcessRunning("show_window.exe", 0); }));

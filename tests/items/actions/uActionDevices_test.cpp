@@ -80,7 +80,9 @@ TEST_F(DeviceActionsTest, EachAsksForItsOperationAndItsResultIsTheStatus) {
       {MakeAction<TZeActionMonitor>(), "ACTION=1;", {{TOperation::MonitorOff}}, 500},
       {MakeAction<TZeActionMonitor>(), "ACTION=2;", {{TOperation::MonitorOn}}, 0},
       {MakeAction<TZeActionScreenSaver>(), "USECUSTOM=False;CUSTOMPATH=C:%5Cx.scr;", {{TOperation::ScreenSaver}}, 500},
-      {MakeAction<TZeActionScreenSaver>(), "USECUSTOM=True;CUSTOMPATH=C:%5Cx.scr;", {{TOperation::RunFile, "C:\\x.scr"}},
+      {MakeAction<TZeActionScreenSaver>(),
+       "USECUSTOM=True;CUSTOMPATH=C:%5Cx.scr;",
+       {{TOperation::RunFile, "C:\\x.scr"}},
        500},
   };
   for (bool result : {true, false}) {
@@ -125,7 +127,8 @@ TEST_F(DeviceActionsTest, TheCustomScreenSaverPathIsExpandedWhenTheExpanderIsOn)
 
 TEST_F(DeviceActionsTest, AScreenSaverThatCannotStartEndsInErrorWithTheRunnersMessage) {
   Display.WhileCalled = [] { throw EProcess("Cannot run \"C:\\x.scr\""); };
-  std::unique_ptr<TZeActionObject> action = LoadAction(MakeAction<TZeActionScreenSaver>(), "USECUSTOM=True;CUSTOMPATH=C:%5Cx.scr;");
+  std::unique_ptr<TZeActionObject> action =
+      LoadAction(MakeAction<TZeActionScreenSaver>(), "USECUSTOM=True;CUSTOMPATH=C:%5Cx.scr;");
   EXPECT_FALSE(action->Run());
   EXPECT_EQ(action->Status(), asError);
   EXPECT_EQ(action->StatusDetails(), "Cannot run \"C:\\x.scr\"");

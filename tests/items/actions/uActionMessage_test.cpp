@@ -59,7 +59,8 @@ TEST(MessageAction, DescriptionShortensTheTextAndTellsTheTimeAndTheOptions) {
       {"TEXT=Backup done;SECONDS=61;", "Message \"Backup done\" for 1 minutes 1 seconds"},
       {"TEXT=Backup done;SECONDS=90;", "Message \"Backup done\" for 1 minutes 30 seconds"},
       {"TEXT=Backup done;", "Message \"Backup done\" for 0 seconds"},
-      {"TEXT=Exactly twenty chars;SECONDS=5;STAYONTOP=True;", "Message \"Exactly twenty chars\" for 5 seconds (on top)"},
+      {"TEXT=Exactly twenty chars;SECONDS=5;STAYONTOP=True;",
+       "Message \"Exactly twenty chars\" for 5 seconds (on top)"},
       {"TEXT=The computer shuts down soon.;SECONDS=600;MINIMIZEALLWINDOWS=True;DISABLERESTART=True;"
        "DISABLECANCEL=True;DISABLEEXIT=True;STAYONTOP=True;",
        "Message \"The computer shut...\" for 10 minutes (minimize all) (on top) (no cancel) (no restart) (no exit)"},
@@ -73,7 +74,7 @@ TEST(MessageAction, TheUsersChoiceBecomesThePlannersRequest) {
     uint8_t Choice;
     TActionRequest Request;
   } cases[] = {
-      {mcTimedOut, arNone}, {mcCancel, arStopPlanner},        {mcContinue, arNone},
+      {mcTimedOut, arNone},          {mcCancel, arStopPlanner},    {mcContinue, arNone},
       {mcRestart, arRestartPlanner}, {mcExit, arCloseApplication}, {9, arNone},
   };
   for (const auto& c : cases) {
@@ -143,9 +144,9 @@ TEST(MessageAction, ChoiceInARunFromACountdownToClosingTheProgram) {
     std::string journal;
     auto note = [&](const char* what) { journal += (journal.empty() ? "" : " ") + std::string(what); };
     TZePlanner planner;
-    PlanCountdown(planner, "TIME=0:00:02;",
-                  {PlannedAction<TZeActionMessage>("TEXT=Closing;SECONDS=10;"),
-                   PlannedAction<TZeActionUtilities>("ACTION=1;")});
+    PlanCountdown(
+        planner, "TIME=0:00:02;",
+        {PlannedAction<TZeActionMessage>("TEXT=Closing;SECONDS=10;"), PlannedAction<TZeActionUtilities>("ACTION=1;")});
     planner.OnBeforeStart = [&, plan = planner.OnBeforeStart] {
       note("start");
       plan();

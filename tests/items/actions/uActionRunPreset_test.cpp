@@ -65,8 +65,9 @@ protected:
 };
 
 TEST_F(RunPresetHereTest, TheRunEndsAndTheNamedPresetStarts) {
-  WritePresetText("Next run", "[Action1]\r\nID=FakeAction\r\nConfig=NAME=next;\r\n"
-                              "[Event1]\r\nID=FakeEvent\r\nConfig=SCHEDULE=50:1;\r\n");
+  WritePresetText("Next run",
+                  "[Action1]\r\nID=FakeAction\r\nConfig=NAME=next;\r\n"
+                  "[Event1]\r\nID=FakeEvent\r\nConfig=SCHEDULE=50:1;\r\n");
   Holder.ActionRows = {{"FakeAction", "NAME=first;"}, {"RunPreset", "PRESETNAME=Next run;"}};
   planner.Start(0);
   Loop.RunFor(100);

@@ -29,7 +29,8 @@ TEST_F(RunPresetInstanceTest, TheNewInstanceGetsTheSwitchAndTheNameAsOneArgument
     SCOPED_TRACE(wait ? "waiting" : "not waiting");
     DeleteFile(Folder / "args.txt");
     auto action = TZeActionObject::Create<TZeActionRunPreset>();
-    action->SetConfig({.PresetName = "My \"night\" run %TEMP%", .RunInNewInstance = true, .WaitForNewInstanceToExit = wait});
+    action->SetConfig(
+        {.PresetName = "My \"night\" run %TEMP%", .RunInNewInstance = true, .WaitForNewInstanceToExit = wait});
     TActionRequest request = arNone;
     EXPECT_TRUE(action->Run(request));
     EXPECT_EQ(request, arNone);

@@ -41,7 +41,8 @@ TEST_F(RunProgramTest, WithWaitTheExitCodeDecidesWithoutItAnyStartedProgramFinis
       {" --exit=-1", true, "Error"},
       {" --exit=1", false, "Finished"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Run({.Command = Helper + c.Arguments, .Wait = c.Wait}), c.Status) << c.Arguments;
+  for (const auto& c : cases)
+    EXPECT_EQ(Run({.Command = Helper + c.Arguments, .Wait = c.Wait}), c.Status) << c.Arguments;
 }
 
 TEST_F(RunProgramTest, CommandAndWorkingDirectoryAreExpandedWhenTheProgramRuns) {
@@ -56,7 +57,8 @@ TEST_F(RunProgramTest, CommandAndWorkingDirectoryAreExpandedWhenTheProgramRuns) 
   EXPECT_EQ(ReadFileToString(Folder / "out.txt"), "two words\n[]\n100%\n");
 
   GetEnvironmentVariableExpander().SetEnabled(false);
-  std::string status = Run({.Command = Helper + " --out=\"" + Folder.Path() + "raw.txt\" %ZENTRIO_RUN_WORD%", .Wait = true});
+  std::string status =
+      Run({.Command = Helper + " --out=\"" + Folder.Path() + "raw.txt\" %ZENTRIO_RUN_WORD%", .Wait = true});
   GetEnvironmentVariableExpander().SetEnabled(true);
   EXPECT_EQ(status, "Finished");
   EXPECT_EQ(ReadFileToString(Folder / "raw.txt"), "%ZENTRIO_RUN_WORD%\n");

@@ -60,8 +60,8 @@ TEST(UtilitiesAction, SetConfigFollowsTheActionWithTheTerminalFlag) {
 
 TEST(UtilitiesAction, PauseLastsAtMostADayAndNegativeSecondsDoNotPause) {
   const std::pair<int32_t, int64_t> cases[] = {
-      {INT32_MIN, 0},      {-1, 0},           {0, 0}, {1, 1000}, {3600, 3'600'000}, {86400, 86'400'000},
-      {86401, 86'400'000}, {INT32_MAX, 86'400'000},
+      {INT32_MIN, 0},          {-1, 0}, {0, 0}, {1, 1000}, {3600, 3'600'000}, {86400, 86'400'000}, {86401, 86'400'000},
+      {INT32_MAX, 86'400'000},
   };
   for (const auto& [seconds, milliseconds] : cases) EXPECT_EQ(PauseMilliseconds(seconds), milliseconds) << seconds;
 }

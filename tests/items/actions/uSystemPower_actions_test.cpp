@@ -71,15 +71,18 @@ TEST(PowerActions, EachAsksForItsOperationWithItsSettings) {
   } cases[] = {
       // A preset entry without keys: an unforced shutdown that restarts no programs.
       {MakeAction<TZeActionShutdown>(), "", {TOperation::Shutdown, skPowerOff, 0, "Planned shutdown by Zentrio"}},
-      {MakeAction<TZeActionShutdown>(), "FORCE=True;RESTARTAPPS=True;",
+      {MakeAction<TZeActionShutdown>(),
+       "FORCE=True;RESTARTAPPS=True;",
        {TOperation::Shutdown, skPowerOff, soForce | soRestartApps, "Planned shutdown by Zentrio"}},
-      {MakeAction<TZeActionReboot>(), "RESTARTAPPS=True;",
+      {MakeAction<TZeActionReboot>(),
+       "RESTARTAPPS=True;",
        {TOperation::Shutdown, skReboot, soRestartApps, "Planned reboot by Zentrio"}},
       {MakeAction<TZeActionLogoff>(), "FORCE=True;RESTARTAPPS=True;", {TOperation::Shutdown, skLogoff, soForce, ""}},
       {MakeAction<TZeActionLogoff>(), "", {TOperation::Shutdown, skLogoff, 0, ""}},
       {MakeAction<TZeActionLock>(), "FORCE=True;", {TOperation::Lock}},
       {MakeAction<TZeActionSleep>(), "FORCE=True;", {.Operation = TOperation::Suspend, .Force = true}},
-      {MakeAction<TZeActionHibernate>(), "DISABLEWAKEEVENT=True;",
+      {MakeAction<TZeActionHibernate>(),
+       "DISABLEWAKEEVENT=True;",
        {.Operation = TOperation::Suspend, .Hibernate = true, .DisableWakeEvent = true}},
   };
   for (bool accepted : {true, false}) {

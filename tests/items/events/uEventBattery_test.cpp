@@ -47,19 +47,33 @@ TEST_F(BatteryTest, ScriptedReadingsGiveTheStateAtEachCheck) {
       {Defaults, {OnBattery(4)}, "1", "Battery level: 4%, Power supply offline"},
       {Defaults, {OnBattery(5)}, "0", "Battery level: 5%, Power supply offline"},
       {Defaults, {OnMains(4)}, "0", "Battery level: 4%, Power supply online"},
-      {Defaults, {OnBattery(6), OnBattery(4), OnMains(4), OnBattery(3)}, "0101", "Battery level: 3%, Power supply offline"},
-      {"CHECKBATTERYLEVEL=True;BATTERYLEVELPERCENTAGE=80;", {OnMains(81), OnMains(80), OnBattery(90)}, "101",
+      {Defaults,
+       {OnBattery(6), OnBattery(4), OnMains(4), OnBattery(3)},
+       "0101",
+       "Battery level: 3%, Power supply offline"},
+      {"CHECKBATTERYLEVEL=True;BATTERYLEVELPERCENTAGE=80;",
+       {OnMains(81), OnMains(80), OnBattery(90)},
+       "101",
        "Battery level: 90%"},
-      {"CHECKBATTERYLEVEL=True;BATTERYLEVELBELOW=True;BATTERYLEVELPERCENTAGE=101;", {OnMains(255)}, "0",
+      {"CHECKBATTERYLEVEL=True;BATTERYLEVELBELOW=True;BATTERYLEVELPERCENTAGE=101;",
+       {OnMains(255)},
+       "0",
        "Battery level is unknown"},
-      {"CHECKPOWERSUPPLYSTATE=True;POWERSUPPLYSTATEONLINE=True;", {OnMains(50), OnBattery(50), OnMains(49)}, "101",
+      {"CHECKPOWERSUPPLYSTATE=True;POWERSUPPLYSTATEONLINE=True;",
+       {OnMains(50), OnBattery(50), OnMains(49)},
+       "101",
        "Power supply online"},
       {"CHECKPOWERSUPPLYSTATE=True;", {OnMains(50), OnBattery(50)}, "01", "Power supply offline"},
       {"", {OnBattery(1), OnMains(100)}, "00", ""},  // both checks off
       // A failed call or a state the system does not know meets no condition, whichever is wanted.
-      {"CHECKPOWERSUPPLYSTATE=True;POWERSUPPLYSTATEONLINE=True;", {std::nullopt, OnMains(9)}, "01", "Power supply online"},
+      {"CHECKPOWERSUPPLYSTATE=True;POWERSUPPLYSTATEONLINE=True;",
+       {std::nullopt, OnMains(9)},
+       "01",
+       "Power supply online"},
       {"CHECKPOWERSUPPLYSTATE=True;", {std::nullopt}, "0", "Power supply state is unknown"},
-      {"CHECKPOWERSUPPLYSTATE=True;POWERSUPPLYSTATEONLINE=True;", {TSystemPowerReading{255, 9}}, "0",
+      {"CHECKPOWERSUPPLYSTATE=True;POWERSUPPLYSTATEONLINE=True;",
+       {TSystemPowerReading{255, 9}},
+       "0",
        "Power supply state is unknown"},
       {Defaults, {std::nullopt, OnBattery(2)}, "01", "Battery level: 2%, Power supply offline"},
   };
@@ -93,7 +107,8 @@ TEST_F(BatteryTest, OlderSettingsWithAPercentageLoadAsABatteryBelowIt) {
        "Level above 30%, Power supply online"},
       {"", ""},
   };
-  for (const auto& [settings, description] : cases) EXPECT_EQ(NewEvent(settings)->GetDescription(), description) << settings;
+  for (const auto& [settings, description] : cases)
+    EXPECT_EQ(NewEvent(settings)->GetDescription(), description) << settings;
   auto older = NewEvent("PERCENTAGE=10;OFFLINEONLY=True;");
   EXPECT_EQ(older->GetSettingsString(),
             "CHECKBATTERYLEVEL=True;BATTERYLEVELBELOW=True;BATTERYLEVELPERCENTAGE=10;CHECKPOWERSUPPLYSTATE=True;"

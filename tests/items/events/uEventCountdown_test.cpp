@@ -39,8 +39,8 @@ TEST_F(CountdownTest, StatusCountsDownTheWholeSecondsLeftAndTheTickFires) {
   auto event = NewCountdown("TIME=0:10:00;");
   event->Start();
   const std::pair<uint64_t, const char*> moments[] = {
-      {0, "Time left: 0:10:00"},       {999, "Time left: 0:10:00"},     {1000, "Time left: 0:09:59"},
-      {60'000, "Time left: 0:09:00"},  {599'000, "Time left: 0:00:01"}, {599'999, "Time left: 0:00:01"},
+      {0, "Time left: 0:10:00"},      {999, "Time left: 0:10:00"},     {1000, "Time left: 0:09:59"},
+      {60'000, "Time left: 0:09:00"}, {599'000, "Time left: 0:00:01"}, {599'999, "Time left: 0:00:01"},
   };
   uint64_t at = 0;
   for (const auto& [moment, status] : moments) {

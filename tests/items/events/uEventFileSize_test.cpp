@@ -99,7 +99,8 @@ TEST_F(FileSizeTest, TheFlagFollowsTheFileBothWays) {
   auto event = Started(path, "WHEN=3;SIZE=100;");
   int changes = 0;
   event->OnChange = [&](TZeEventObject&) { ++changes; };
-  const std::pair<int64_t, bool> steps[] = {{-1, false}, {50, false}, {101, true}, {5000, true}, {100, false}, {-1, false}};
+  const std::pair<int64_t, bool> steps[] = {{-1, false},  {50, false},  {101, true},
+                                            {5000, true}, {100, false}, {-1, false}};
   for (const auto& [size, triggered] : steps) {
     SetFile(path, size);
     Loop.RunFor(1000);
@@ -175,8 +176,8 @@ TEST(FileSizeUnits, ConversionsAndTexts) {
   const struct {
     TFileSizeUnit Unit;
     int64_t Value, Bytes;
-  } sizes[] = {{fsuBytes, 7, 7}, {fsuKB, 3, 3072}, {fsuMB, 10, 10'485'760}, {fsuGB, 2, 2'147'483'648},
-               {fsuGB, 0, 0},    {fsuMB, -4, -4}};
+  } sizes[] = {{fsuBytes, 7, 7},          {fsuKB, 3, 3072}, {fsuMB, 10, 10'485'760},
+               {fsuGB, 2, 2'147'483'648}, {fsuGB, 0, 0},    {fsuMB, -4, -4}};
   for (const auto& s : sizes) {
     EXPECT_EQ(SizeToBytes(s.Unit, s.Value), s.Bytes) << int(s.Unit) << " " << s.Value;
     EXPECT_DOUBLE_EQ(BytesToSizeUnit(s.Unit, s.Bytes), static_cast<double>(s.Value));
@@ -186,9 +187,7 @@ TEST(FileSizeUnits, ConversionsAndTexts) {
     try {
       SizeToBytes(static_cast<TFileSizeUnit>(unit), 1);
       ADD_FAILURE() << unit;
-    } catch (const Exception& e) {
-      EXPECT_EQ(e.Message(), "Unknown file size type: " + std::to_string(unit));
-    }
+    } catch (const Exception& e) { EXPECT_EQ(e.Message(), "Unknown file size type: " + std::to_string(unit)); }
     EXPECT_THROW(BytesToSizeUnit(static_cast<TFileSizeUnit>(unit), 1), Exception);
   }
 
@@ -197,10 +196,12 @@ TEST(FileSizeUnits, ConversionsAndTexts) {
     double Value;
     const char* Text;
   } texts[] = {
-      {fsuBytes, 1536, "1536 Bytes"}, {fsuBytes, 2.5, "2 Bytes"},   {fsuBytes, 3.5, "4 Bytes"},
-      {fsuKB, 1.5, "1.5 KB"},         {fsuKB, 1.25, "1.25 KB"},     {fsuMB, 10, "10 MB"},
-      {fsuGB, 1.999, "2 GB"},         {fsuGB, 0.004, "0 GB"},       {fsuKB, 0.1, "0.1 KB"},
-      {static_cast<TFileSizeUnit>(7), 3, "3 Bytes"}, {fsuKB, -5, "-5 KB"},
+      {fsuBytes, 1536, "1536 Bytes"}, {fsuBytes, 2.5, "2 Bytes"},
+      {fsuBytes, 3.5, "4 Bytes"},     {fsuKB, 1.5, "1.5 KB"},
+      {fsuKB, 1.25, "1.25 KB"},       {fsuMB, 10, "10 MB"},
+      {fsuGB, 1.999, "2 GB"},         {fsuGB, 0.004, "0 GB"},
+      {fsuKB, 0.1, "0.1 KB"},         {static_cast<TFileSizeUnit>(7), 3, "3 Bytes"},
+      {fsuKB, -5, "-5 KB"},
   };
   for (const auto& t : texts) EXPECT_EQ(FormatSizeWithUnit(t.Unit, t.Value), t.Text) << t.Value;
 }

@@ -12,7 +12,8 @@ class LidTest : public testing::Test {
 protected:
   // The lid event's window is the one hidden window of the loop that a test makes.
   void Broadcast(uintptr_t code, intptr_t lParam = 0) {
-    for (TWindowHandle window = 0x1000; window < 0x1100; ++window) Loop.PostMessage(window, kWmPowerBroadcast, code, lParam);
+    for (TWindowHandle window = 0x1000; window < 0x1100; ++window)
+      Loop.PostMessage(window, kWmPowerBroadcast, code, lParam);
     Loop.RunUntilIdle();
   }
 
@@ -84,9 +85,7 @@ TEST_F(LidTest, AStartWithoutLidNotificationsFailsAndShowsNotWorking) {
     try {
       event->Start();
       ADD_FAILURE() << "no error";
-    } catch (const EPowerEventMonitorError& e) {
-      EXPECT_EQ(e.Message(), message);
-    }
+    } catch (const EPowerEventMonitorError& e) { EXPECT_EQ(e.Message(), message); }
     EXPECT_TRUE(event->Active());
     EXPECT_EQ(event->GetStatusText(), "Not working");
     event->Stop();
@@ -106,7 +105,9 @@ TEST_F(FullScreenTest, TheForegroundWindowAtEachCheckGivesTheState) {
     std::vector<TWindowHandle> Foreground;  // one per second
     std::string Met;
   } cases[] = {
-      {"DETECTED=True;", {TFakeDesktop::kEditor, TFakeDesktop::kVideo, TFakeDesktop::kVideo, TFakeDesktop::kEditor}, "0110"},
+      {"DETECTED=True;",
+       {TFakeDesktop::kEditor, TFakeDesktop::kVideo, TFakeDesktop::kVideo, TFakeDesktop::kEditor},
+       "0110"},
       {"DETECTED=False;", {TFakeDesktop::kEditor, TFakeDesktop::kVideo, TFakeDesktop::kEditor}, "101"},
       {"DETECTED=True;", {TFakeDesktop::kShell, TFakeDesktop::kDesktopView, 0}, "000"},
       {"DETECTED=False;", {TFakeDesktop::kDesktopView, TFakeDesktop::kShell}, "11"},

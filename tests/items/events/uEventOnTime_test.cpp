@@ -68,26 +68,20 @@ TEST_F(OnTimeTest, FiresAtTheFirstCheckThatFindsTheTargetReached) {
       {"across the year's end", At(2026, 12, 31, 23, 59, 59), false, "TIME=0:00:00;", nullptr, kSecond},
       {"across a month's end", At(2027, 4, 30, 23), true, "TIME=1:00:00;", nullptr, 2 * kHour},
       {"onto a leap day", At(2028, 2, 28, 12), false, "TIME=12:00:00;DATE=2028-02-29;USEDATE=True;", nullptr, kDay},
-      {"past a leap day", At(2028, 2, 28, 12), false, "TIME=12:00:00;DATE=2028-03-01;USEDATE=True;", nullptr,
-       2 * kDay},
+      {"past a leap day", At(2028, 2, 28, 12), false, "TIME=12:00:00;DATE=2028-03-01;USEDATE=True;", nullptr, 2 * kDay},
       // The skipped hour: 2:30 never shows, so the first check after the jump finds it passed.
-      {"spring forward over the target", At(2027, 3, 28, 1, 30), false, "TIME=2:30:00;", SpringForward,
-       30 * kMinute},
-      {"spring forward before the target", At(2027, 3, 28, 1, 30), false, "TIME=4:00:00;", SpringForward,
-       90 * kMinute},
+      {"spring forward over the target", At(2027, 3, 28, 1, 30), false, "TIME=2:30:00;", SpringForward, 30 * kMinute},
+      {"spring forward before the target", At(2027, 3, 28, 1, 30), false, "TIME=4:00:00;", SpringForward, 90 * kMinute},
       // The repeated hour: the first 2:45 counts; a time already passed waits for tomorrow's,
       // an hour longer than the clock's difference.
       {"fall back, first pass", At(2027, 10, 31, 2, 30), true, "TIME=2:45:00;", FallBack, 15 * kMinute},
-      {"fall back, target passed", At(2027, 10, 31, 2, 30), true, "TIME=2:15:00;", FallBack,
-       24 * kHour + 45 * kMinute},
+      {"fall back, target passed", At(2027, 10, 31, 2, 30), true, "TIME=2:15:00;", FallBack, 24 * kHour + 45 * kMinute},
       {"fall back, later target", At(2027, 10, 31, 1), true, "TIME=4:00:00;", FallBack, 4 * kHour},
       {"clock set back an hour", At(2027, 5, 3, 10), true, "TIME=11:00:00;",
        [](TFakeLocalClock& clock) { clock.ScheduleChange(At(2027, 5, 3, 10, 30), At(2027, 5, 3, 9, 30), true); },
        2 * kHour},
       {"clock set forward past the target", At(2027, 5, 3, 10), true, "TIME=11:00:00;",
-       [](TFakeLocalClock& clock) {
-         clock.ScheduleChange(At(2027, 5, 3, 10, 0, 10, 400), At(2027, 5, 3, 12), true);
-       },
+       [](TFakeLocalClock& clock) { clock.ScheduleChange(At(2027, 5, 3, 10, 0, 10, 400), At(2027, 5, 3, 12), true); },
        11 * kSecond},
   };
   for (const auto& c : cases) {

@@ -84,7 +84,9 @@ TEST_F(PingEventTest, FlagFollowsTheHostAtTheCheckAfterThePeriod) {
       {"never answers, silence counts from the start", 1, [](uint64_t) { return false; }, {"on@10000"}},
       {"answers always", 1, [](uint64_t) { return true; }, {}},
       // The first unanswered ping is sent at 20 s; a reply at 40.005 s clears the flag at 41 s.
-      {"answers until 20 s, again from 40 s", 1, [](uint64_t t) { return t < 20000 || t >= 40000; },
+      {"answers until 20 s, again from 40 s",
+       1,
+       [](uint64_t t) { return t < 20000 || t >= 40000; },
        {"on@30000", "off@41000"}},
       // Answering counts from the end of the first reply (5 ms), so 10 s have passed at 11 s.
       {"awaiting answers, answers always", 2, [](uint64_t) { return true; }, {"on@11000"}},
@@ -191,9 +193,7 @@ TEST_F(PingEventTest, StartFailsWithoutTheIcmpLibrary) {
   try {
     event->Start();
     FAIL() << "no exception";
-  } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), "Failed to load ICMP.DLL. File might be missing!");
-  }
+  } catch (const Exception& e) { EXPECT_EQ(e.Message(), "Failed to load ICMP.DLL. File might be missing!"); }
   EXPECT_EQ(Pings.LiveWorkers, 0);
 }
 

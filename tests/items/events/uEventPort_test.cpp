@@ -72,29 +72,36 @@ TEST_F(PortEventTest, FlagTurnsAtTheCheckAfterTheCountOfResultsInARow) {
     const char* Name;
     const char* Settings;
     std::string Results;
-    std::vector<std::string> Changes;  // within 45 s
-    std::vector<std::string> Statuses; // half a second after each of the first four results
+    std::vector<std::string> Changes;   // within 45 s
+    std::vector<std::string> Statuses;  // half a second after each of the first four results
   } cases[] = {
-      {"defaults, port closed", "HOST=h;PORT=80;CHECKINTERVAL=10;CONNECTTIMEOUT=10;TRIGGERCOUNT=1;TRIGGERTYPE=1;",
+      {"defaults, port closed",
+       "HOST=h;PORT=80;CHECKINTERVAL=10;CONNECTTIMEOUT=10;TRIGGERCOUNT=1;TRIGGERTYPE=1;",
        "cccc",
        {"on@1000"},
        {"Port is closed, checked 0 seconds ago.", "Port is closed, checked 0 seconds ago.",
         "Port is closed, checked 0 seconds ago.", "Port is closed, checked 0 seconds ago."}},
       {"three closed in a row, an open one restarts the count",
-       "HOST=h;CHECKINTERVAL=10;CONNECTTIMEOUT=10;TRIGGERCOUNT=3;TRIGGERTYPE=1;", "ccocc",
+       "HOST=h;CHECKINTERVAL=10;CONNECTTIMEOUT=10;TRIGGERCOUNT=3;TRIGGERTYPE=1;",
+       "ccocc",
        {},
        {"Port is closed, checked 0 seconds ago. Trigger 1/3.", "Port is closed, checked 0 seconds ago. Trigger 2/3.",
         "Port is open, checked 0 seconds ago.", "Port is closed, checked 0 seconds ago. Trigger 1/3."}},
-      {"three closed in a row fire after the third", "HOST=h;CHECKINTERVAL=10;CONNECTTIMEOUT=10;TRIGGERCOUNT=3;TRIGGERTYPE=1;",
+      {"three closed in a row fire after the third",
+       "HOST=h;CHECKINTERVAL=10;CONNECTTIMEOUT=10;TRIGGERCOUNT=3;TRIGGERTYPE=1;",
        "cccoc",
        {"on@21000", "off@31000"},
        {"Port is closed, checked 0 seconds ago. Trigger 1/3.", "Port is closed, checked 0 seconds ago. Trigger 2/3.",
         "Port is closed, checked 0 seconds ago. Trigger 3/3.", "Port is open, checked 0 seconds ago."}},
-      {"awaiting open", "HOST=h;CHECKINTERVAL=10;CONNECTTIMEOUT=10;TRIGGERCOUNT=2;TRIGGERTYPE=2;", "coooo",
+      {"awaiting open",
+       "HOST=h;CHECKINTERVAL=10;CONNECTTIMEOUT=10;TRIGGERCOUNT=2;TRIGGERTYPE=2;",
+       "coooo",
        {"on@21000"},
        {"Port is closed, checked 0 seconds ago.", "Port is open, checked 0 seconds ago. Trigger 1/2.",
         "Port is open, checked 0 seconds ago. Trigger 2/2.", "Port is open, checked 0 seconds ago. Trigger 3/2."}},
-      {"no trigger type never counts", "HOST=h;CHECKINTERVAL=10;CONNECTTIMEOUT=10;TRIGGERCOUNT=1;", "cccc",
+      {"no trigger type never counts",
+       "HOST=h;CHECKINTERVAL=10;CONNECTTIMEOUT=10;TRIGGERCOUNT=1;",
+       "cccc",
        {},
        {"Port is closed, checked 0 seconds ago.", "Port is closed, checked 0 seconds ago.",
         "Port is closed, checked 0 seconds ago.", "Port is closed, checked 0 seconds ago."}},

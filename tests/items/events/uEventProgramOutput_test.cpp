@@ -144,7 +144,8 @@ TEST_F(ProgramOutputTest, CommandAndFolderAreExpandedAtEachStart) {
 #else
   setenv("ZENTRIO_PO_TOOL", "tool.exe", 1);
 #endif
-  auto event = Started("COMMANDLINE=%25ZENTRIO_PO_TOOL%25 --x;WORKINGDIRECTORY=%25ZENTRIO_PO_TOOL%25.d;EXECUTEINTERVAL=10;");
+  auto event =
+      Started("COMMANDLINE=%25ZENTRIO_PO_TOOL%25 --x;WORKINGDIRECTORY=%25ZENTRIO_PO_TOOL%25.d;EXECUTEINTERVAL=10;");
   Loop.RunFor(1000);
   GetEnvironmentVariableExpander().SetEnabled(false);
   Loop.RunFor(10'000);

@@ -120,9 +120,7 @@ TEST_F(UserInactiveTest, StartFailsWithTheEnginesError) {
   try {
     second->Start();
     ADD_FAILURE() << "no error";
-  } catch (const Exception& e) {
-    EXPECT_STREQ(e.what(), "Another input monitor is active.");
-  }
+  } catch (const Exception& e) { EXPECT_STREQ(e.what(), "Another input monitor is active."); }
   EXPECT_FALSE(second->Timer().Enabled());
   second->Stop();
   EXPECT_TRUE(Input.HooksInstalled);  // still the first one's

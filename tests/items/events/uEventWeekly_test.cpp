@@ -28,9 +28,15 @@ TEST_F(WeeklyTest, WeekDayTextsReadOnlyTheOddPositions) {
     const char* Text;
     TWeekDays Days;
   } cases[] = {
-      {"1,0,1,0,0,0,0", Days({1, 3})}, {" 1,1 ", Days({1, 2})},          {"1", Days({1})},
-      {"11", Days({1})},               {"", Days({})},                    {"1;0;1", Days({1, 3})},
-      {"0,0,0,0,0,0,1", Days({7})},    {"1,1,1,1,1,1,1,1,1", Days({1, 2, 3, 4, 5, 6, 7})}, {"x,1", Days({2})},
+      {"1,0,1,0,0,0,0", Days({1, 3})},
+      {" 1,1 ", Days({1, 2})},
+      {"1", Days({1})},
+      {"11", Days({1})},
+      {"", Days({})},
+      {"1;0;1", Days({1, 3})},
+      {"0,0,0,0,0,0,1", Days({7})},
+      {"1,1,1,1,1,1,1,1,1", Days({1, 2, 3, 4, 5, 6, 7})},
+      {"x,1", Days({2})},
   };
   for (const auto& c : cases) EXPECT_EQ(TextToWeekDays(c.Text), c.Days) << c.Text;
   EXPECT_EQ(WeekDaysToText(Days({})), "0,0,0,0,0,0,0");
@@ -127,8 +133,8 @@ TEST_F(WeeklyTest, TheLocalClockDecidesAcrossDaylightSavingChangesAndClockChange
     const char* Settings;
     uint64_t FiresAfter;
   } cases[] = {
-      {"skipped hour", At(2027, 3, 28, 1), At(2027, 3, 28, 2), At(2027, 3, 28, 3), "TIME=2:30:00;WEEKDAYS=0,0,0,0,0,0,1;",
-       kHour},
+      {"skipped hour", At(2027, 3, 28, 1), At(2027, 3, 28, 2), At(2027, 3, 28, 3),
+       "TIME=2:30:00;WEEKDAYS=0,0,0,0,0,0,1;", kHour},
       {"after the skipped hour", At(2027, 3, 28, 1), At(2027, 3, 28, 2), At(2027, 3, 28, 3),
        "TIME=5:00:00;WEEKDAYS=0,0,0,0,0,0,1;", 3 * kHour},
       {"Monday after the spring change", At(2027, 3, 27, 12), At(2027, 3, 28, 2), At(2027, 3, 28, 3),
@@ -137,8 +143,8 @@ TEST_F(WeeklyTest, TheLocalClockDecidesAcrossDaylightSavingChangesAndClockChange
        "TIME=2:30:00;WEEKDAYS=0,0,0,0,0,0,1;", 90 * kMinute},
       {"after the repeated hour", At(2027, 10, 31, 1), At(2027, 10, 31, 3), At(2027, 10, 31, 2),
        "TIME=4:00:00;WEEKDAYS=0,0,0,0,0,0,1;", 4 * kHour},
-      {"clock set back a day", At(2027, 5, 3, 10), At(2027, 5, 3, 10, 30), At(2027, 5, 2, 10, 30),
-       "TIME=11:00:00;", kDay + kHour},
+      {"clock set back a day", At(2027, 5, 3, 10), At(2027, 5, 3, 10, 30), At(2027, 5, 2, 10, 30), "TIME=11:00:00;",
+       kDay + kHour},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);

@@ -22,9 +22,14 @@ TEST(WinampStatus, OnlyPlayingAndPausedCountAsPlayingAndNoAnswerTellsNothing) {
     TWinampStatus Status;
     std::optional<bool> Stopped;
   } cases[] = {
-      {{TReply::NotRunning, 0}, true}, {Answer(0), true},  {Answer(1), false},
-      {Answer(3), false},              {Answer(2), true},  {Answer(-1), true},
-      {Answer(104), true},             {{TReply::NoAnswer, 0}, std::nullopt},
+      {{TReply::NotRunning, 0}, true},
+      {Answer(0), true},
+      {Answer(1), false},
+      {Answer(3), false},
+      {Answer(2), true},
+      {Answer(-1), true},
+      {Answer(104), true},
+      {{TReply::NoAnswer, 0}, std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << int(c.Status.Reply) << " " << c.Status.Status);
@@ -73,8 +78,15 @@ TEST_F(WinampStopsTest, NewEventChecksEveryTenSeconds) {
 TEST_F(WinampStopsTest, TheFlagFollowsThePlayerAtEachCheck) {
   auto event = NewEvent("SECONDS=2;");
   std::string flags;
-  Script = {Answer(1), Answer(1), Answer(3), Answer(0), {TReply::NoAnswer, 0}, Answer(1), {TReply::NoAnswer, 0},
-            {TReply::NotRunning, 0}, Answer(3)};
+  Script = {Answer(1),
+            Answer(1),
+            Answer(3),
+            Answer(0),
+            {TReply::NoAnswer, 0},
+            Answer(1),
+            {TReply::NoAnswer, 0},
+            {TReply::NotRunning, 0},
+            Answer(3)};
   int changes = 0;
   event->OnChange = [&](TZeEventObject&) { ++changes; };
   event->Start();

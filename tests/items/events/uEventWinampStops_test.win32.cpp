@@ -22,7 +22,9 @@ constexpr const char* kPlayer = "media_player.exe";
 
 class Win32WinampStops : public testing::Test {
 protected:
-  void SetUp() override { Planner.OnFinished = [this] { Finished = true; }; }
+  void SetUp() override {
+    Planner.OnFinished = [this] { Finished = true; };
+  }
   void TearDown() override {
     if (Planner.State() != psIdle) Planner.Stop();
     KillProcessesByName(kPlayer);

@@ -116,11 +116,12 @@ TEST_F(PresenceEventTest, TheFlagFollowsTheDesktopAtEachCheck) {
   } cases[] = {
       // Present from the start: not triggered before the first check, five seconds in.
       {"Window", "TITLE=x;INTERVAL=5;OPENS=True;", {{0, true}}, "on@5000"},
-      {"Window", "TITLE=x;INTERVAL=5;OPENS=True;", {{0, true}, {12'000, false}, {21'000, true}},
+      {"Window",
+       "TITLE=x;INTERVAL=5;OPENS=True;",
+       {{0, true}, {12'000, false}, {21'000, true}},
        "on@5000 off@15000 on@25000"},
       // Waiting for a close: triggered at each check while it is missing.
-      {"Window", "TITLE=x;INTERVAL=5;OPENS=False;", {{0, true}, {7'000, false}, {17'000, true}},
-       "on@10000 off@20000"},
+      {"Window", "TITLE=x;INTERVAL=5;OPENS=False;", {{0, true}, {7'000, false}, {17'000, true}}, "on@10000 off@20000"},
       {"Window", "TITLE=x;INTERVAL=10;OPENS=False;", {}, "on@10000"},
       // A window that comes and goes between two checks is not seen.
       {"Window", "TITLE=x;INTERVAL=10;OPENS=True;", {{2'000, true}, {8'000, false}}, ""},
@@ -154,8 +155,12 @@ TEST_F(PresenceEventTest, StatusCountsTheSecondsSinceTheLastCheck) {
     auto event = NewEvent(id, "INTERVAL=10;");
     event->Start();
     const std::pair<uint64_t, const char*> moments[] = {
-        {0, "Not yet checked"},           {9'999, "Not yet checked"},      {10'000, "Checked 0 seconds ago"},
-        {10'999, "Checked 0 seconds ago"}, {13'000, "Checked 3 seconds ago"}, {19'999, "Checked 9 seconds ago"},
+        {0, "Not yet checked"},
+        {9'999, "Not yet checked"},
+        {10'000, "Checked 0 seconds ago"},
+        {10'999, "Checked 0 seconds ago"},
+        {13'000, "Checked 3 seconds ago"},
+        {19'999, "Checked 9 seconds ago"},
         {20'000, "Checked 0 seconds ago"},
     };
     uint64_t at = 0;

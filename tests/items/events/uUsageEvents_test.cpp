@@ -108,7 +108,9 @@ TEST_F(CpuUsageEventTest, SampleSequencesTriggerAtTheirCheck) {
       {"DIRECTION=True;USAGE=49;SECONDS=1;", {48.5, 49.5}, {{Status("48%", 0), false}, {Status("50%", 1), true}}},
       // No seconds: met at the first sample whatever the load.
       {"DIRECTION=True;USAGE=50;SECONDS=0;", {10}, {{Status("10%", 0), true}}},
-      {"DIRECTION=True;USAGE=50;SECONDS=0;USEAVERAGE=True;", {10, 30}, {{Status("10%", 0), true}, {Status("30%", 0), true}}},
+      {"DIRECTION=True;USAGE=50;SECONDS=0;USEAVERAGE=True;",
+       {10, 30},
+       {{Status("10%", 0), true}, {Status("30%", 0), true}}},
       // A failed reading keeps the count and the state; the next one counts on.
       {"DIRECTION=True;USAGE=50;SECONDS=2;",
        {60, std::nullopt, 70},
@@ -271,9 +273,7 @@ TEST_F(NetworkFixture, StartFailsWithTheReason) {
     try {
       event->Start();
       ADD_FAILURE() << "started";
-    } catch (const Exception& e) {
-      EXPECT_EQ(e.Message(), c.Message);
-    }
+    } catch (const Exception& e) { EXPECT_EQ(e.Message(), c.Message); }
     EXPECT_FALSE(event->Timer().Enabled());
   }
 }
@@ -352,18 +352,14 @@ TEST_F(DiskFixture, StartFailsWhenTheCountersAreOffOrFindNothing) {
   try {
     event->Start();
     ADD_FAILURE() << "started with the counters off";
-  } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), "Disk performance counters are disabled");
-  }
+  } catch (const Exception& e) { EXPECT_EQ(e.Message(), "Disk performance counters are disabled"); }
   EXPECT_EQ(Disk.Reads, 0);
   Registry.Values.clear();
   Disk.Samples = {std::nullopt};
   try {
     event->Start();
     ADD_FAILURE() << "started without counters";
-  } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), "Failed to get logical disk information");
-  }
+  } catch (const Exception& e) { EXPECT_EQ(e.Message(), "Failed to get logical disk information"); }
   Disk.Raises = {true};
   EXPECT_THROW(event->Start(), EWMIError);
   Disk.Samples = {TFakeDiskCounters::At(0, 0, 0)};
@@ -373,8 +369,8 @@ TEST_F(DiskFixture, StartFailsWhenTheCountersAreOffOrFindNothing) {
 
 TEST(UsageEventTexts, NumbersAreGroupedByThousands) {
   const std::tuple<double, int, const char*> cases[] = {
-      {0, 1, "0.0"},       {999.94, 1, "999.9"},   {999.96, 1, "1,000.0"}, {1234567.26, 1, "1,234,567.3"},
-      {1023.6, 0, "1,024"}, {100, 0, "100"},        {-1234.5, 1, "-1,234.5"},
+      {0, 1, "0.0"},        {999.94, 1, "999.9"}, {999.96, 1, "1,000.0"},   {1234567.26, 1, "1,234,567.3"},
+      {1023.6, 0, "1,024"}, {100, 0, "100"},      {-1234.5, 1, "-1,234.5"},
   };
   for (const auto& [value, decimals, text] : cases) EXPECT_EQ(FormatGroupedNumber(value, decimals), text) << value;
 }
@@ -387,12 +383,19 @@ TEST(UsageEventTexts, NumbersTakeTheSeparatorsGiven) {
     const char* Point;
     const char* Text;
   } cases[] = {
-      {1234567.26, 1, ".", ",", "1.234.567,3"},           {-1234.5, 1, ".", ",", "-1.234,5"},
-      {999.94, 1, ".", ",", "999,9"},                      {1023.6, 0, ".", ",", "1.024"},
-      {1234567.0, 1, "\xC2\xA0", ",", "1\xC2\xA0""234\xC2\xA0""567,0"},  // a no-break space
-      {1234.5, 1, "", ".", "1234.5"},                      {12345.3, 1, "'", ".", "12'345.3"},
+      {1234567.26, 1, ".", ",", "1.234.567,3"},
+      {-1234.5, 1, ".", ",", "-1.234,5"},
+      {999.94, 1, ".", ",", "999,9"},
+      {1023.6, 0, ".", ",", "1.024"},
+      {1234567.0, 1, "\xC2\xA0", ",",
+       "1\xC2\xA0"
+       "234\xC2\xA0"
+       "567,0"},  // a no-break space
+      {1234.5, 1, "", ".", "1234.5"},
+      {12345.3, 1, "'", ".", "12'345.3"},
   };
-  for (const auto& c : cases) EXPECT_EQ(FormatGroupedNumber(c.Value, c.Decimals, c.Thousands, c.Point), c.Text) << c.Text;
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatGroupedNumber(c.Value, c.Decimals, c.Thousands, c.Point), c.Text) << c.Text;
 }
 
 }  // namespace
