@@ -3,11 +3,11 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
+  cmake ninja-build g++ clang clang-format-14 libclang-rt-14-dev pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
   libz-mingw-w64-dev zlib1g-dev libstb-dev libssl-dev openssl
   wine wine32:i386 wine64 xvfb xauth x11-utils gettext zip unzip
-  wrk nginx-light curl
+  wrk curl
 )
 
 missing=()

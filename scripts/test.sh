@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the native, win32, win64 and tsan presets and runs every suite: the
 # native one under AddressSanitizer and UBSan, the Windows ones under Wine, and the web and service
-# suites (the server thread, the probe workers) under ThreadSanitizer. Exits non-zero on any failure.
+# suites (the server thread, the probe workers) under ThreadSanitizer; and checks that every C++
+# source is formatted (scripts/check-format.sh). Exits non-zero on any failure.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh || exit 1
@@ -23,6 +24,8 @@ for preset in "${presets[@]}"; do
   pids+=($!)
 done
 status=0
+echo "== Formatting"
+scripts/check-format.sh || status=1
 for i in "${!presets[@]}"; do
   wait "${pids[$i]}" || status=1
   echo "== Tests of ${presets[$i]}"
