@@ -64,6 +64,18 @@ std::string Answer(THttpResponseHead head, const std::string& body, bool withBod
   return text;
 }
 
+// The server's own page for a status, made before (or instead of) any handler's answer.
+std::string ErrorAnswer(TLHTTPStatus status, bool keepAlive, const std::string& serverSoftware,
+                        const std::string& extraHeaders, bool withBody) {
+  THttpResponseHead answer;
+  answer.Status = status;
+  answer.KeepAlive = keepAlive;
+  answer.ServerSoftware = serverSoftware;
+  answer.ContentType = "text/html; charset=utf-8";
+  answer.ExtraHeaders = extraHeaders;
+  return Answer(answer, HttpErrorPage(status), withBody);
+}
+
 std::string ContentTypeOf(const TWebResponse& response) {
   std::string type = response.ContentType;
   if (!response.Charset.empty()) type += "; charset=" + response.Charset;
@@ -102,21 +114,11 @@ std::string AnswerRequest(const THttpRequestHead& head, const TWebRequestHandler
 }
 
 std::string AnswerRefusal(TLHTTPStatus status, const std::string& serverSoftware) {
-  THttpResponseHead answer;
-  answer.Status = status;
-  answer.KeepAlive = false;
-  answer.ServerSoftware = serverSoftware;
-  answer.ContentType = "text/html; charset=utf-8";
-  if (status == TLHTTPStatus::hsNotAllowed) answer.ExtraHeaders = "Allow: GET, HEAD, POST\r\n";
-  return Answer(answer, HttpErrorPage(status), true);
+  std::string allow = status == TLHTTPStatus::hsNotAllowed ? "Allow: GET, HEAD, POST\r\n" : "";
+  return ErrorAnswer(status, false, serverSoftware, allow, true);
 }
 
 std::string AnswerBusy(const THttpRequestHead& head, const std::string& serverSoftware) {
-  THttpResponseHead answer;
-  answer.Status = TLHTTPStatus::hsUnavailable;
-  answer.KeepAlive = head.KeepAlive;
-  answer.ServerSoftware = serverSoftware;
-  answer.ContentType = "text/html; charset=utf-8";
-  answer.ExtraHeaders = "Retry-After: 5\r\n";
-  return Answer(answer, HttpErrorPage(TLHTTPStatus::hsUnavailable), head.Method != "HEAD");
+  return ErrorAnswer(TLHTTPStatus::hsUnavailable, head.KeepAlive, serverSoftware, "Retry-After: 5\r\n",
+                     head.Method != "HEAD");
 }
