@@ -72,6 +72,7 @@ TWebServerCore::TWebServerCore(TWebServer& server, TSocketHandle listener) : FSe
     FPending = response.Pending;
     return true;
   };
+  FRefuse = [this](TLHTTPStatus status) { return AnswerRefusal(status, FServer.GetServerSoftware()); };
 }
 
 TWebServerCore::~TWebServerCore() {
@@ -112,11 +113,8 @@ void TWebServerCore::Pass(int32_t timeoutMs) {
   if (awaiting) ResumeReady(now);
   if (waits[0].Readable) AcceptWaiting(now);
   // A head that has taken too long is answered 408 before its connection closes.
-  const std::string& software = FServer.GetServerSoftware();
   for (auto& peer : FPeers)
-    if (peer->HandshakeDone && !peer->Dead &&
-        peer->Connection.AnswerTimeOut(now, [&](TLHTTPStatus status) { return AnswerRefusal(status, software); }))
-      Flush(*peer, now);
+    if (peer->HandshakeDone && !peer->Dead && peer->Connection.AnswerTimeOut(now, FRefuse)) Flush(*peer, now);
   std::erase_if(FPeers, [&](const std::unique_ptr<TWebPeer>& peer) { return Ends(*peer, now); });
 }
 
@@ -198,8 +196,7 @@ void TWebServerCore::Serve(TWebPeer& peer, uint64_t now, bool readable) {
   // would block, and under Wine each socket call is several round trips to its server.
   if (readable) Receive(peer, now);
   while (!peer.Dead) {
-    peer.Connection.Process([&](const THttpRequestHead& head) { return Respond(peer, head); },
-                            [&](TLHTTPStatus status) { return AnswerRefusal(status, FServer.GetServerSoftware()); });
+    peer.Connection.Process([&](const THttpRequestHead& head) { return Respond(peer, head); }, FRefuse);
     bool answered = !peer.Connection.Output().empty();
     Flush(peer, now);
     // Requests held back while a large answer was queued are answered once it has all left:

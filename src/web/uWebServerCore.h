@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "web/uHttpRequestParser.h"
+#include "web/uHttpConnection.h"
 #include "web/uWebServer.h"
 #include "web/uWebSockets.h"
 #include "web/uWebTransport.h"
@@ -53,6 +53,7 @@ private:
   std::vector<std::unique_ptr<TWebPeer>> FPeers;
   TWebRequestHandler FHandler;  // OnRequest, keeping a pending answer in FPending
   std::shared_future<void> FPending;
+  THttpConnection::TRefusalWriter FRefuse;  // the server's page for a refused request
   uint64_t FPass = 0;
   int FHandshakesLeft = 0;
   bool FPutOff = false;  // a handshake step waits for the next pass
