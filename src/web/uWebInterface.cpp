@@ -172,9 +172,9 @@ void TWebInterface::WriteMessagePage(std::string& body, const std::string& messa
 const std::string& TWebInterface::HomePage() {
   auto now = std::chrono::steady_clock::now();
   if (!FHomePageMade || now - FHomePageMadeAt >= kHomePageFor) {
-    FHomePageMade = false;
-    FHomePage.clear();
-    WriteHomePage(FHomePage);
+    std::string page;  // a rendering that fails leaves the last one, which is then made again
+    WriteHomePage(page);
+    FHomePage = std::move(page);
     FHomePageMadeAt = now;
     FHomePageMade = true;
   }
