@@ -1,7 +1,9 @@
 // The TLS choice of the web server: HTTPS sessions over the accepted sockets.
+#include <chrono>
 #include <string>
 #include <string_view>
 
+#include "web/uHttpResponseWriter.h"
 #include "web/uTLS.h"
 #include "web/uWebServer.h"
 #include "web/uWebTransport.h"
@@ -34,9 +36,12 @@ void RefusePlainHTTP(TSocketHandle socket) {
   char buffer[4096];
   size_t count = 0;
   for (int i = 0; i < 16 && ReceiveFrom(socket, buffer, sizeof buffer, count) == TSocketIo::Done; ++i) {}
-  std::string answer = "HTTP/1.1 400 Bad Request\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " +
-                       std::to_string(kHTTPSRequired.size()) + "\r\nConnection: close\r\n\r\n" +
-                       std::string(kHTTPSRequired);
+  THttpResponseHead head;
+  head.Status = TLHTTPStatus::hsBadRequest;
+  head.ContentType = "text/plain; charset=utf-8";
+  head.ContentLength = kHTTPSRequired.size();
+  head.KeepAlive = false;
+  std::string answer = WriteResponseHead(head, std::chrono::system_clock::now()) + std::string(kHTTPSRequired);
   SendTo(socket, answer.data(), answer.size(), count);
   ShutdownSending(socket);
 }
