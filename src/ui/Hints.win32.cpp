@@ -2,6 +2,7 @@
 
 #include "lib/Utf8.h"
 #include "ui/FormTexts.h"
+#include "ui/Tooltips.win32.h"
 #include "ui/Wnd.win32.h"
 
 namespace {
@@ -21,20 +22,10 @@ LRESULT CALLBACK ForgetTooltipProc(HWND window, UINT msg, WPARAM wParam, LPARAM 
 HWND TooltipOf(HWND root, bool create) {
   HWND tooltip = static_cast<HWND>(GetPropW(root, kTooltipProperty));
   if (tooltip || !create) return tooltip;
-  tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0,
-                            0, root, nullptr, GetModuleHandleW(nullptr), nullptr);
+  tooltip = CreateTooltip(root);
   SetPropW(root, kTooltipProperty, tooltip);
   SetWindowSubclass(root, ForgetTooltipProc, 1, 0);
   return tooltip;
-}
-
-TOOLINFOW ToolOf(HWND control) {
-  TOOLINFOW tool{};
-  tool.cbSize = sizeof tool;
-  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-  tool.hwnd = GetParent(control);
-  tool.uId = reinterpret_cast<UINT_PTR>(control);
-  return tool;
 }
 
 }  // namespace
@@ -43,7 +34,7 @@ void SetHint(TWnd& control, const std::string& designed) {
   TWnd* root = control.NameRoot();
   std::wstring text = Widen(ComponentText(root ? root->Name() : "", control.Name(), "Hint", designed));
   HWND tooltip = TooltipOf(GetAncestor(control.Handle(), GA_ROOT), true);
-  TOOLINFOW tool = ToolOf(control.Handle());
+  TOOLINFOW tool = ControlTool(control.Handle());
   tool.lpszText = text.data();
   SendMessageW(tooltip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
@@ -53,7 +44,7 @@ std::string GetHint(const TWnd& control) {
   HWND tooltip = TooltipOf(GetAncestor(control.Handle(), GA_ROOT), false);
   if (!tooltip) return "";
   wchar_t text[512] = {};
-  TOOLINFOW tool = ToolOf(control.Handle());
+  TOOLINFOW tool = ControlTool(control.Handle());
   tool.lpszText = text;
   if (!SendMessageW(tooltip, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool))) return "";
   SendMessageW(tooltip, TTM_GETTEXTW, 512, reinterpret_cast<LPARAM>(&tool));

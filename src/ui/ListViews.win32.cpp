@@ -3,20 +3,12 @@
 #include <algorithm>
 
 #include "lib/Utf8.h"
+#include "ui/Tooltips.win32.h"
 
 namespace {
 
 // What the list leaves on either side of a cell's text.
 constexpr int kCellPadding = 12;
-
-TOOLINFOW CellTool(HWND list) {
-  TOOLINFOW tool{};
-  tool.cbSize = sizeof tool;
-  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-  tool.hwnd = GetParent(list);
-  tool.uId = reinterpret_cast<UINT_PTR>(list);
-  return tool;
-}
 
 void SetItemState(HWND list, int index, UINT state, UINT mask) {
   LVITEMW item{};
@@ -45,9 +37,8 @@ void TListView::Create(const TCreateArgs& args) {
     SendMessageW(Handle(), LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
   }
   FColumnCount = args.Columns.size();
-  FTip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0, 0,
-                         Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
-  TOOLINFOW tool = CellTool(Handle());
+  FTip = CreateTooltip(Handle());
+  TOOLINFOW tool = ControlTool(Handle());
   tool.lpszText = const_cast<wchar_t*>(L"");
   SendMessageW(FTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   // A long text (a command line, an error) wraps instead of running off the screen.
@@ -89,7 +80,7 @@ void TListView::TrackCell(POINT at) {
   FCellTip = tip;
   SendMessageW(FTip, TTM_POP, 0, 0);
   std::wstring wide = Widen(tip);
-  TOOLINFOW tool = CellTool(Handle());
+  TOOLINFOW tool = ControlTool(Handle());
   tool.lpszText = wide.data();
   SendMessageW(FTip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
   SendMessageW(FTip, TTM_ACTIVATE, !tip.empty(), 0);
