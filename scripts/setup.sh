@@ -7,7 +7,7 @@ packages=(
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
   libz-mingw-w64-dev zlib1g-dev libstb-dev libssl-dev openssl
   wine wine32:i386 wine64 xvfb xauth x11-utils gettext zip unzip
-  wrk curl
+  python3 python3-tk wrk curl
 )
 
 missing=()

@@ -1,7 +1,5 @@
 #include "items/events/uEventPort.h"
 
-#include <algorithm>
-
 #include "lib/ResourceStrings.h"
 #include "lib/SysUtils.h"
 #include "services/uMessageLoop.h"
@@ -21,12 +19,6 @@ constexpr TResourceString seventportopenstatus{"uplannerevents.seventportopensta
 constexpr TResourceString seventportclosedstatus{"uplannerevents.seventportclosedstatus",
                                                  "Port is closed, checked %s seconds ago."};
 constexpr TResourceString seventtriggercounternumofnum{"uplannerevents.seventtriggercounternumofnum", "Trigger %d/%d."};
-
-constexpr int64_t MaxMilliseconds = 0x7FFFFFFF;  // the longest connect time-out
-
-uint32_t Milliseconds(int32_t seconds) {
-  return static_cast<uint32_t>(std::min<int64_t>(int64_t{seconds} * 1000, MaxMilliseconds));
-}
 
 }  // namespace
 
@@ -100,7 +92,8 @@ void TZeEventPort::StartCheckService() {
   TPortCheckRequest request;
   request.Host = FConfig.Host;
   request.Port = FConfig.Port;
-  request.Timeout = static_cast<int32_t>(Milliseconds(FConfig.ConnectTimeout));
+  // The time-out has the bound of a timer interval, which also fits its 32 signed bits.
+  request.Timeout = static_cast<int32_t>(TimerIntervalMs(FConfig.ConnectTimeout));
   FWorker = PortCheckService().CreateWorker(request, [this](const TPortCheckWorker::TResult& r) { CheckResult(r); });
   FWorker->Request();
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,14 @@ TEST_F(PortEventTest, StartAsksAtOnceAndRaisesNonPositiveValuesToOne) {
             "HOST=host;PORT=443;CHECKINTERVAL=1;CONNECTTIMEOUT=1;TRIGGERCOUNT=1;TRIGGERTYPE=1;");
   Loop.RunFor(10'000);
   EXPECT_EQ(Ports.Probes, 11);  // one a second
+}
+
+TEST_F(PortEventTest, AConnectTimeOutBeyondThirtyTwoBitsOfMillisecondsIsAskedForAsTheLongest) {
+  ScriptResults("");
+  auto event = NewPort("HOST=h;CHECKINTERVAL=10;CONNECTTIMEOUT=2147484;TRIGGERCOUNT=1;TRIGGERTYPE=1;");
+  event->Start();
+  ASSERT_EQ(Ports.Requests.size(), 1u);
+  EXPECT_EQ(Ports.Requests[0].Timeout, INT32_MAX);
 }
 
 TEST_F(PortEventTest, StopDuringASlowTestDropsItsResultAndAStartMakesANewWorker) {
